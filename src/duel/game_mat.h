@@ -1,0 +1,167 @@
+// The mat: every piece of duel state and every control of the game's windows, named as in the
+// game's design. Each subsystem operates on it; the views mirror it.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/control.h"
+#include "engine/timer.h"
+
+namespace zarnok {
+
+class Scheduler;
+class Random;
+class Dialogs;
+class AudioDevice;
+
+// One card: the ten columns of a deck row as the database returned them (null when missing).
+// Column 8, the picture bytes, is never kept: the game fetches pictures by name.
+using CardRow = std::array<QVariant, 10>;
+using Deck = std::vector<CardRow>;
+
+namespace column {
+constexpr int kName = 0, kAttack = 1, kDefense = 2, kLocation = 3, kType = 4, kAttribute = 5,
+              kLevel = 6, kDescription = 7, kPicture = 8;
+}
+
+using Row5 = std::array<Control*, 5>;
+
+struct Services {
+    Scheduler& scheduler;
+    Random& random;
+    Dialogs& dialogs;
+    AudioDevice& audio;
+};
+
+// The controls of the battle window, and the window's own state.
+struct BattleForm {
+    Control* window = nullptr;  // frmBattle
+    Control *LabP1BattleName, *LabP2BattleName, *P1BattleCard, *P2BattleCard;
+    Control *LblP1BattleCardName, *LblP2BattleCardName, *LblP1AttackValue, *LblP2AttackValue;
+    Control *LblP1LifePoints, *LblP2LifePoints, *LblP1LP, *LblP2LP;
+    Control *LblP1NewLifePoints, *LblP2NewLifePoints, *AniGif, *Command3, *Command1;
+    std::array<Control*, 4> AnimatedGif1{};
+    Timer *TmrFlames, *TmrBattlePts;
+    bool loaded = false;
+    qint16 FlameStep = 0, PointsTick = 0, PointsStep = 0;
+};
+
+// The game-end dialog.
+struct GameEndForm {
+    Control* window = nullptr;  // frmGameEnd
+    Control *LabMessage1, *LabMessage2, *imgWin, *imgLose, *CmdContinue, *CmdQuit, *Frame1;
+};
+
+class GameMat {
+public:
+    GameMat(const Services& services, QString appDir, QString dbPath);
+    ~GameMat();
+    GameMat(const GameMat&) = delete;
+    GameMat& operator=(const GameMat&) = delete;
+
+    Scheduler& scheduler;
+    Random& random;
+    Dialogs& dialogs;
+    AudioDevice& audio;
+
+    // Program-wide: the program folder with a trailing separator, and the card database file.
+    QString AppDir;
+    QString DbPath;
+
+    // --- the mat window -----------------------------------------------------------------------
+    Control* Game_Mat;
+    Row5 P1PicCard{}, P2PicCard{}, P1PicMonsterZone{}, P2PicMonsterZone{};
+    Row5 P1PicMagicZone{}, P2PicMagicZone{}, P1CmdAttack{}, P1CmdInitiate{}, P2OptAttack{};
+    Control *P1PicGraveyard, *P2PicGraveyard, *P1PicDeckZone, *P2PicDeckZone;
+    Control *P2PicFusionZone, *P2PicFieldZone, *FrmComHand;
+    Control *PicMonsterRowEmpty, *PicMagicRowEmpty, *DBPicture, *Text1;
+    Control *LstBattleLog, *P1CmdDeal, *P1LabLifePts, *P2LabLifePts, *LabP1Score, *LabP2Score;
+    Control *LabP1Name, *LabP2Name, *LabCardDesc, *ShpCardBorder;
+    Control *CmdMusicPlay, *CmdMusicClose, *ImgMusicOn, *ImgMusicOff;
+    Timer *Timer1, *Timer2, *Timer3;
+    std::array<Control*, 2> mnuMonsterOpt{}, mnuMagicOpt{};
+
+    // The set-up panel.
+    Control *PicEnterName, *FraDuelistName, *TxtDuelistName, *Command1, *ImgGreeting;
+    std::array<Control*, 5> ImgGreetPick{};
+
+    // The two graveyard selection panels.
+    Control *PicMerryCasket, *FraMerryCasket, *LabCasketText, *CmdCasketDone;
+    Control *PicTwinFangAtk, *FraTwinFang, *LabFangText1, *LabFangText2, *CmdFangCancel;
+    std::array<Control*, 3> Shape1{}, Shape2{};
+
+    BattleForm frmBattle;
+    GameEndForm frmGameEnd;
+
+    // --- duel state ---------------------------------------------------------------------------
+    qint16 DeckSize = 0;
+    Deck P1Deck, P2Deck;
+    qint16 P1DeckPos = 0, P2DeckPos = 0;
+    std::array<qint16, 5> P1HandRow{}, P2HandRow{};
+    std::array<qint16, 10> P1MonsterRow{}, P2MonsterRow{};
+    std::array<qint16, 5> P1MagicRow{}, P2MagicRow{};
+    std::array<std::optional<qint64>, 5> P1MonsterAtk{}, P2MonsterAtk{};
+    qint16 AiStrongLimit = 0;
+    qint16 DragRow = 0;
+    bool DealReady = false;
+    bool LockMonsterDrop = false, LockMagicDrop = false;
+    qint16 ActiveMagicSlot = 0;
+    QString P1BattleText, P2BattleText;
+    QStringList MusicFiles;
+    qint16 SongCount = 0, SongIdx = 0;
+    qint16 MarqueeStep = 0;
+    // The three counters the computer's placement and its turn share: placement keeps its
+    // face-down, human-empty and computer-empty counts here, the turn its human-empty,
+    // weak-card and computer-empty counts, in that order.
+    std::array<qint16, 3> AiShared{};
+
+    // --- card access that never reads outside the deck tables ---------------------------------
+    const CardRow& card(const Deck& deck, int row) const;
+    QString cardText(const Deck& deck, int row, int col) const;
+    // A card value read as a whole number; nothing when missing or not a number.
+    std::optional<qint64> cardNumber(const Deck& deck, int row, int col) const;
+    bool isMagic(const Deck& deck, int row) const;
+    // Name & "  ATK:" & attack & "  DEF:" & defence, or name & "  Magic: " & description.
+    QString cardDescription(const Deck& deck, int row) const;
+    QString monsterText(const Deck& deck, int row) const;
+
+    // --- slot conventions (picture identity) ---------------------------------------------------
+    static bool isEmptySlot(const Control* slot);  // empty monster or magic picture
+    static bool hasPicture(const Control* slot) { return !slot->picture().isNone(); }
+    bool isFaceDownP1(const Control* slot) const;
+    bool isFaceDownP2(const Control* slot) const;
+
+    // --- life points and scores, stored as the texts the player sees ---------------------------
+    static qint64 number(const Control* label);  // a caption read as a whole number
+    static void setNumber(Control* label, qint64 value);
+
+    // --- all controls by name, for the driver and the views ------------------------------------
+    Control* find(const QString& fullName, int index = Control::kNoIndex) const;
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    QList<Control*> windowControls(const Control* window) const;
+
+    // Option groups (P2OptAttack) and menus: the controls that belong together.
+    const QList<Control*>& targetGroup() const { return targetGroup_; }
+
+private:
+    Control* make(Control::Kind kind, const QString& name, Control* container,
+                  int index = Control::kNoIndex);
+    Timer* makeTimer(const QString& name, Control* window);
+    Row5 makeRow(Control::Kind kind, const QString& name, Control* container);
+    void buildMat();
+    void buildPanels();
+    void buildBattleForm();
+    void buildGameEndForm();
+
+    std::vector<std::unique_ptr<Control>> controls_;
+    QList<Control*> targetGroup_;
+};
+
+}  // namespace zarnok

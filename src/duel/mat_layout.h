@@ -1,0 +1,18 @@
+// Where every control of the mat and its panels stands, in twips, as the window design places
+// it, with the designed texts. Applied once when the mat is built.
+#pragma once
+
+namespace zarnok {
+
+class GameMat;
+
+constexpr int kMatWidth = 14520;  // client area of the mat window, twips
+constexpr int kMatHeight = 10200;
+constexpr int kSlotWidth = 1095;
+constexpr int kSlotHeight = 1575;
+constexpr int kMatColour = 2273513;   // red 233, green 176, blue 34 (red in the low byte)
+constexpr int kMarkedColour = 65280;  // pure green
+
+void applyDesign(GameMat& mat);
+
+}  // namespace zarnok

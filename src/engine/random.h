@@ -1,0 +1,25 @@
+// The game's one random generator: uniform draws in [0, 1) in single precision. The game seeds
+// it from the clock; tests and the driver fix the seed, and then re-seeding changes nothing.
+#pragma once
+
+#include <QtGlobal>
+#include <optional>
+#include <random>
+
+namespace zarnok {
+
+class Random {
+public:
+    explicit Random(std::optional<quint32> fixedSeed = std::nullopt);
+
+    void seedFromClock();  // no effect when the seed is fixed
+    float next();          // uniform in [0, 1)
+    // Int(n * r + 1) with the product in single precision, kept within 1..n.
+    int draw1ToN(int n);
+
+private:
+    std::optional<quint32> fixedSeed_;
+    std::mt19937 engine_;
+};
+
+}  // namespace zarnok

@@ -1,0 +1,32 @@
+#include "scheduler.h"
+
+#include <QLoggingCategory>
+#include <exception>
+
+#include "game_error.h"
+
+Q_LOGGING_CATEGORY(lcEvents, "zarnok.events")
+
+namespace zarnok {
+
+void Scheduler::setFailureReporter(std::function<void(const QString&)> reporter) {
+    reporter_ = std::move(reporter);
+}
+
+void Scheduler::runEvent(const std::function<void()>& event) {
+    QString failure;
+    try {
+        event();
+        return;
+    } catch (const GameError& error) {
+        failure = error.message();
+    } catch (const std::exception& error) {
+        failure = QString::fromUtf8(error.what());
+    }
+    qCWarning(lcEvents) << "event failed:" << failure;
+    if (reporter_) {
+        reporter_(failure);
+    }
+}
+
+}  // namespace zarnok

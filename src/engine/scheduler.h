@@ -1,0 +1,39 @@
+// The one source of time of the game: pauses that keep processing events, timers and the modal
+// wait. QtScheduler runs it in the Qt event loop; VirtualScheduler runs it on a virtual clock.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+
+namespace zarnok {
+
+class Timer;
+
+class Scheduler {
+public:
+    virtual ~Scheduler() = default;
+
+    // Returns after `seconds`, processing input and timers meanwhile; 0 returns at once.
+    virtual void pause(double seconds) = 0;
+    // The modal wait: processes events until `done` holds. False when nothing could make it hold.
+    virtual bool waitUntil(const std::function<bool()>& done) = 0;
+    // Runs `work` as a queued event, after what is running now (a completion report, say).
+    virtual void post(std::function<void()> work) = 0;
+    // Milliseconds since the scheduler started (monotonic).
+    virtual qint64 elapsedMs() const = 0;
+
+    // The boundary of every game event (input, timer tick, queued work): a failure inside is
+    // reported to the player through the reporter and the program goes on.
+    void runEvent(const std::function<void()>& event);
+    void setFailureReporter(std::function<void(const QString&)> reporter);
+
+    // Used by Timer only.
+    virtual void startTimer(Timer& timer, int intervalMs) = 0;
+    virtual void stopTimer(Timer& timer) = 0;
+
+private:
+    std::function<void(const QString&)> reporter_;
+};
+
+}  // namespace zarnok

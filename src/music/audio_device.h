@@ -1,0 +1,24 @@
+// The music player's device: a file name, three commands and a completion report. The game
+// plays through Qt Multimedia; the driver and the tests play on virtual time.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace zarnok {
+
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+
+    virtual void setFileName(const QString& path) = 0;
+    // "Open", "Play" or "Close"; the last command sent is remembered by the caller.
+    virtual void open() = 0;
+    virtual void play() = 0;
+    virtual void close() = 0;
+    // Reported as a queued event when a command completed, in particular when a song played to
+    // its end, and when a playing song was closed.
+    std::function<void()> onCompleted;
+};
+
+}  // namespace zarnok
