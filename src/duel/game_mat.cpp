@@ -13,7 +13,8 @@ GameMat::GameMat(const Services& services, QString appDir, QString dbPath)
       dialogs(services.dialogs),
       audio(services.audio),
       AppDir(std::move(appDir)),
-      DbPath(std::move(dbPath)) {
+      DbPath(std::move(dbPath)),
+      mmcAudio(services.audio) {
     buildMat();
     buildPanels();
     buildBattleForm();

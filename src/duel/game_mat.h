@@ -13,6 +13,7 @@
 
 #include "engine/control.h"
 #include "engine/timer.h"
+#include "music/audio_control.h"
 
 namespace zarnok {
 
@@ -86,6 +87,7 @@ public:
     Control *LabP1Name, *LabP2Name, *LabCardDesc, *ShpCardBorder;
     Control *CmdMusicPlay, *CmdMusicClose, *ImgMusicOn, *ImgMusicOff;
     Timer *Timer1, *Timer2, *Timer3;
+    AudioControl mmcAudio;
     std::array<Control*, 2> mnuMonsterOpt{}, mnuMagicOpt{};
 
     // The set-up panel.

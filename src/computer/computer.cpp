@@ -1,0 +1,11 @@
+#include "computer/computer.h"
+
+#include "duel/game_mat.h"
+
+namespace zarnok {
+
+void installComputer(GameMat& mat) {
+    (void)mat;
+}
+
+}  // namespace zarnok

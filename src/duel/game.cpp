@@ -1,0 +1,22 @@
+#include "duel/game.h"
+
+#include "combat/combat.h"
+#include "computer/computer.h"
+#include "duel/duel.h"
+#include "duel/game_mat.h"
+#include "magic/magic.h"
+#include "music/music.h"
+#include "player/player.h"
+
+namespace zarnok {
+
+void installGame(GameMat& mat) {
+    installDuel(mat);
+    installPlayer(mat);
+    installCombat(mat);
+    installMagic(mat);
+    installComputer(mat);
+    installMusic(mat);
+}
+
+}  // namespace zarnok

@@ -1,0 +1,22 @@
+#include "music/audio_control.h"
+
+#include "music/audio_device.h"
+
+namespace zarnok {
+
+void AudioControl::setFileName(const QString& path) {
+    device_.setFileName(path);
+}
+
+void AudioControl::command(const QString& name) {
+    lastCommand_ = name;
+    if (name == QLatin1String("Open")) {
+        device_.open();
+    } else if (name == QLatin1String("Play")) {
+        device_.play();
+    } else if (name == QLatin1String("Close")) {
+        device_.close();
+    }
+}
+
+}  // namespace zarnok

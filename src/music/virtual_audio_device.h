@@ -1,0 +1,37 @@
+// An audio device on virtual time for the driver and the tests: a song plays for its length
+// and its end is reported as a queued event, as a real device would.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "music/audio_device.h"
+
+namespace zarnok {
+
+class VirtualScheduler;
+
+class VirtualAudioDevice : public AudioDevice {
+public:
+    // `songLengthMs` tells how long a file plays.
+    VirtualAudioDevice(VirtualScheduler& scheduler,
+                       std::function<qint64(const QString&)> songLengthMs);
+
+    void setFileName(const QString& path) override { fileName_ = path; }
+    void open() override;
+    void play() override;
+    void close() override;
+
+    const QString& fileName() const { return fileName_; }
+    bool isPlaying() const { return playing_; }
+
+private:
+    VirtualScheduler& scheduler_;
+    std::function<qint64(const QString&)> songLengthMs_;
+    QString fileName_;
+    bool open_ = false;
+    bool playing_ = false;
+    quint64 song_ = 0;  // tells a stale end of song from the current one
+};
+
+}  // namespace zarnok

@@ -1,0 +1,66 @@
+// The headless driver: runs the game on virtual time and reads control-level commands, one per
+// line. Our test harness, a bug-report format and a tool for tuning the computer opponent.
+#pragma once
+
+#include <QString>
+#include <QTextStream>
+#include <memory>
+#include <optional>
+
+#include "duel/game_mat.h"
+#include "engine/random.h"
+#include "engine/virtual_scheduler.h"
+#include "music/virtual_audio_device.h"
+#include "script_dialogs.h"
+
+namespace zarnok {
+
+class Driver {
+public:
+    struct Options {
+        QString appDir;    // ends with a separator
+        QString dataPath;  // the "DataPath" setting ("NotSet" for the default)
+        std::optional<quint32> seed;
+    };
+
+    Driver(const Options& options, QTextStream& out);
+    ~Driver();
+
+    // Runs a whole script; 0 when every command worked and every expect held, else 1.
+    int run(QTextStream& script);
+    // Runs one line; false when it failed. Starts the game first unless the line is `answer`.
+    bool execute(const QString& line, int lineNumber);
+
+    // Loads the mat as the game does when the window opens (idempotent).
+    void start();
+    GameMat& mat() { return *mat_; }
+    VirtualScheduler& scheduler() { return scheduler_; }
+    ScriptDialogs& dialogs() { return dialogs_; }
+
+private:
+    class Command;
+    bool dispatch(Command& command);
+    bool fail(const QString& message);
+    bool refuse(const QString& what);
+    Control* control(Command& command, bool withIndex = true);
+    std::optional<QString> read(Command& command);
+    bool get(Command& command, bool expecting);
+    bool click(Command& command, bool twice);
+    bool rightClick(Command& command);
+    bool drag(Command& command);
+    bool stack(Command& command);
+    bool window(Command& command);
+    bool after(Command& command);
+
+    Options options_;
+    QTextStream& out_;
+    VirtualScheduler scheduler_;
+    Random random_;
+    ScriptDialogs dialogs_;
+    VirtualAudioDevice audio_;
+    std::unique_ptr<GameMat> mat_;
+    int lineNumber_ = 0;
+    bool failed_ = false;
+};
+
+}  // namespace zarnok

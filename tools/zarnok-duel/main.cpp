@@ -1,0 +1,53 @@
+// zarnok-duel [--appdir DIR] [--db FILE] [--seed N] [SCRIPT]
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+
+#include "driver.h"
+
+int main(int argc, char* argv[]) {
+    // Card pictures are drawn with fonts, which need a GUI application, but never a screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Runs Zarnok headless on virtual time."));
+    parser.addHelpOption();
+    const QCommandLineOption appDir(QStringLiteral("appdir"), QStringLiteral("Program folder."),
+                                    QStringLiteral("DIR"), QCoreApplication::applicationDirPath());
+    const QCommandLineOption db(QStringLiteral("db"), QStringLiteral("The DataPath setting."),
+                                QStringLiteral("FILE"), QStringLiteral("NotSet"));
+    const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Fixes every draw."),
+                                  QStringLiteral("N"), QStringLiteral("1"));
+    parser.addOptions({appDir, db, seed});
+    parser.addPositionalArgument(QStringLiteral("script"), QStringLiteral("Commands (or stdin)."));
+    if (!parser.parse(app.arguments())) {
+        QTextStream(stderr) << parser.errorText() << Qt::endl;
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(0);
+    bool seedOk = false;
+    const quint32 seedValue = parser.value(seed).toUInt(&seedOk);
+    if (!seedOk || parser.positionalArguments().size() > 1) {
+        QTextStream(stderr) << parser.helpText();
+        return 2;
+    }
+
+    QFile script;
+    if (parser.positionalArguments().isEmpty()) {
+        script.open(stdin, QIODevice::ReadOnly);
+    } else {
+        script.setFileName(parser.positionalArguments().first());
+        if (!script.open(QIODevice::ReadOnly)) {
+            QTextStream(stderr) << "cannot read " << script.fileName() << Qt::endl;
+            return 2;
+        }
+    }
+    QTextStream out(stdout);
+    QTextStream in(&script);
+    zarnok::Driver driver(
+        {QDir(parser.value(appDir)).absolutePath() + QLatin1Char('/'), parser.value(db), seedValue},
+        out);
+    return driver.run(in);
+}

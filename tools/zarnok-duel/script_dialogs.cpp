@@ -1,0 +1,35 @@
+#include "script_dialogs.h"
+
+#include "engine/control.h"
+
+namespace zarnok {
+
+void ScriptDialogs::message(const QString& text) {
+    ++messages_;
+    out_ << "message: " << text << Qt::endl;
+}
+
+std::optional<QString> ScriptDialogs::chooseDatabase() {
+    out_ << "dialog: open" << Qt::endl;
+    if (answers_.isEmpty()) {
+        return std::nullopt;
+    }
+    const QString answer = answers_.takeFirst();
+    if (answer == QLatin1String("cancel")) {
+        return std::nullopt;
+    }
+    return answer;
+}
+
+int ScriptDialogs::popupMenu(const QList<Control*>& items, int, int) {
+    const int choice = menuChoice_;
+    menuChoice_ = -1;
+    QStringList captions;
+    for (const Control* item : items) {
+        captions.append((item->isChecked() ? QStringLiteral("*") : QString()) + item->caption());
+    }
+    out_ << "menu: " << captions.join(QStringLiteral(" | ")) << Qt::endl;
+    return choice >= 0 && choice < items.size() ? choice : -1;
+}
+
+}  // namespace zarnok
