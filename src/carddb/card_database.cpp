@@ -93,10 +93,12 @@ QString deckColumns(const CardConnection& connection) {
 }
 
 // Reads the cards that hold a key, in key order, into `deck` from row 0, at most `limit` rows.
+// Cards with equal keys come in the order they were stored, so that a seed gives the same decks
+// with every SQLite.
 void readDeck(const CardConnection& connection, const QString& key, int limit, Deck& deck) {
     QSqlQuery query(connection.database());
     query.setForwardOnly(true);
-    const QString text = QStringLiteral("SELECT %1 FROM %2 WHERE %3 IS NOT NULL ORDER BY %3")
+    const QString text = QStringLiteral("SELECT %1 FROM %2 WHERE %3 IS NOT NULL ORDER BY %3, rowid")
                              .arg(deckColumns(connection), quoted(kTable), quoted(key));
     if (!query.exec(text)) {
         qCWarning(lcCardDb) << "deck not read:" << query.lastError().text();
