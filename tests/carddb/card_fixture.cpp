@@ -1,8 +1,9 @@
 #include "card_fixture.h"
 
-#include <sqlite3.h>
 #include <QFile>
 #include <QTest>
+
+#include <sqlite3.h>
 
 namespace zarnok::testing {
 

@@ -113,13 +113,36 @@ private slots:
         QCOMPARE(QDir(appDir_->path()).entryList(QDir::Files), QStringList());
     }
 
-    // A lookup leaves the file free: the next shuffle can write its keys.
-    void lookupLeavesFileWritable() {
+    // The picture connection stays open between lookups but holds no lock: another program
+    // can lock the file, lookups then draw the faces, and afterwards both work again.
+    void lookupLeavesFileFree() {
         auto t = mat();
         ShowCardPicture(t->mat, QStringLiteral("Card 02"));
+        {
+            const HeldLock lock(db_, "BEGIN EXCLUSIVE");
+            QVERIFY(lock.isHeld());
+            ShowCardPicture(t->mat, QStringLiteral("Card 02"));
+            QCOMPARE(t->mat.DBPicture->picture().image().size(),
+                     QSize(carddb::kArtWidth, carddb::kArtHeight));
+        }
+        ShowCardPicture(t->mat, QStringLiteral("Card 02"));
+        QCOMPARE(t->mat.DBPicture->picture().image().size(), QSize(30, 42));
         QCOMPARE(LoadDecks(t->mat).has_value(), false);
         QCOMPARE(t->mat.DeckSize, qint16{4});
         QVERIFY(t->dialogs.messages.isEmpty());
+    }
+
+    void lookupFollowsTheChosenFile() {
+        auto t = mat();
+        ShowCardPicture(t->mat, QStringLiteral("Card 02"));
+        std::vector<cards::CardRecord> records = numberedCards(2);
+        QImage wide(50, 20, QImage::Format_RGB32);
+        wide.fill(Qt::blue);
+        records[1].picture = cards::encodeJpeg(wide);
+        t->mat.DbPath = dataDir_->filePath(QStringLiteral("other.zdb"));
+        writeCards(t->mat.DbPath, records);
+        ShowCardPicture(t->mat, QStringLiteral("Card 02"));
+        QCOMPARE(t->mat.DBPicture->picture().image().size(), QSize(50, 20));
     }
 };
 

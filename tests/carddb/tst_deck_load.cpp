@@ -165,6 +165,9 @@ private slots:
             << "file is not a database" << carddb::dberror::kNotADatabase;
         QTest::newRow("no card table") << "DROP TABLE \"Card Information\""
                                        << "no such table" << carddb::dberror::kGeneric;
+        QTest::newRow("no name field") << "DROP INDEX \"Card Name Index\"; ALTER TABLE \"Card "
+                                          "Information\" DROP COLUMN \"Card Name\""
+                                       << "no such column: Card Name" << carddb::dberror::kGeneric;
         QTest::newRow("no key field")
             << "ALTER TABLE \"Card Information\" DROP COLUMN \"P2CardOrder\""
             << "no such column: P2CardOrder" << carddb::dberror::kGeneric;
