@@ -1,6 +1,7 @@
 // The end of a game: who scores, what the dialog says, and what "Continue" and "Quit" leave.
 #include <QTest>
 
+#include "driver.h"
 #include "duel/game_end.h"
 #include "engine/input.h"
 #include "mat_fixture.h"
@@ -113,6 +114,19 @@ private slots:
         QVERIFY(input::click(f.time, *f.mat.frmGameEnd.CmdQuit));
         QCOMPARE(quits, 1);
         QCOMPARE(f.dialogs.messages, QStringList());
+    }
+
+    void theDriverStopsReadingAtQuit() {
+        QString output;
+        QTextStream out(&output);
+        Driver driver({QStringLiteral("/nonexistent/"), QStringLiteral("NotSet"), 1u}, out);
+        driver.start();
+        setLifePoints(driver.mat(), -1, 500);
+        CheckLifePoints(driver.mat());
+        QString text = QStringLiteral("click frmGameEnd.CmdQuit\nexpect LabP2Score caption 99\n");
+        QTextStream script(&text);
+        QCOMPARE(driver.run(script), 0);
+        QVERIFY(output.endsWith(QStringLiteral("quit\n")));
     }
 };
 
