@@ -174,10 +174,11 @@ void unload(GameMat& mat) {
     f.FlameStep = f.PointsTick = f.PointsStep = 0;
 }
 
-void open(GameMat& mat) {
+void open(GameMat& mat, bool modal) {
     BattleForm& f = mat.frmBattle;
     if (!f.loaded)
         Form_Load(mat);
+    f.modal = modal;
     f.window->show();
     f.Command3->requestFocus();
 }
@@ -215,14 +216,14 @@ void showModal(GameMat& mat) {
     BattleForm& f = mat.frmBattle;
     const bool matEnabled = mat.Game_Mat->isEnabled();
     mat.Game_Mat->setEnabled(false);
-    open(mat);
+    open(mat, true);
     if (!mat.scheduler.waitUntil([&f] { return !f.window->isVisible(); }))
         qCWarning(lcBattleWindow) << "the battle window stopped without hiding itself";
     mat.Game_Mat->setEnabled(matEnabled);
 }
 
 void showModeless(GameMat& mat) {
-    open(mat);
+    open(mat, false);
 }
 
 bool isOpen(const GameMat& mat) {

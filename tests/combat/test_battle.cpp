@@ -167,6 +167,7 @@ void TestBattle::battleWindowShowsRealCardsAndValues() {
             shown.append(QString::number(f.TmrFlames->interval()));
             shown.append(m->Game_Mat->isEnabled() ? QStringLiteral("mat open")
                                                   : QStringLiteral("mat closed"));
+            shown.append(f.modal ? QStringLiteral("modal") : QStringLiteral("modeless"));
         }
     });
 
