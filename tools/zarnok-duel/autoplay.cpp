@@ -1,0 +1,118 @@
+#include "autoplay.h"
+
+#include "engine/input.h"
+#include "engine/scheduler.h"
+#include "human_policy.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcAutoplay, "zarnok.autoplay")
+
+namespace zarnok {
+
+namespace {
+
+constexpr int kTurnLimit = 2000;     // a duel that has not ended by then counts as unfinished
+constexpr double kSetupWait = 5.0;   // the set-up panel opens three seconds after load
+constexpr double kPanelGrown = 0.5;  // the set-up panel's growing animation
+
+}  // namespace
+
+Autoplay::Autoplay(const Driver::Options& options, QTextStream& out)
+    : quiet_(&sink_), out_(out), driver_(options, quiet_) {
+    driver_.scheduler().setFailureReporter([this](const QString& failure) {
+        ++errors_;
+        out_ << "error: " << failure << Qt::endl;
+    });
+}
+
+void Autoplay::watch() {
+    GameMat& mat = driver_.mat();
+    QObject::connect(mat.frmBattle.window, &Control::changed, mat.frmBattle.window, [this, &mat] {
+        const bool shown = mat.frmBattle.window->isVisible();
+        battles_ += shown && !battleShown_ ? 1 : 0;
+        battleShown_ = shown;
+    });
+    QObject::connect(mat.LstBattleLog, &Control::changed, mat.LstBattleLog, [this, &mat] {
+        const QStringList& lines = mat.LstBattleLog->items();
+        logSeen_ = std::min(logSeen_, lines.size());
+        for (; logSeen_ < lines.size(); ++logSeen_) {
+            computerEffects_ +=
+                lines[logSeen_].startsWith(QLatin1String("Computer Discarding:  ")) ? 1 : 0;
+        }
+    });
+}
+
+// Load, wait for the set-up panel and accept the offered name.
+void Autoplay::openDuel() {
+    driver_.start();
+    watch();
+    GameMat& mat = driver_.mat();
+    driver_.scheduler().pause(kSetupWait);
+    driver_.scheduler().pause(kPanelGrown);
+    input::click(driver_.scheduler(), *mat.Command1);
+}
+
+Autoplay::DuelResult Autoplay::playDuel() {
+    GameMat& mat = driver_.mat();
+    HumanPolicy human(mat, driver_.dialogs());
+    const int battlesBefore = battles_, effectsBefore = computerEffects_, errorsBefore = errors_;
+    DuelResult result;
+    while (mat.Game_Mat->isEnabled() && result.turns < kTurnLimit) {
+        if (mat.P1CmdDeal->caption() == QLatin1String("Your Turn")) {
+            human.playTurn();
+            if (!mat.Game_Mat->isEnabled()) {
+                break;
+            }
+            ++result.turns;
+        }
+        if (!input::click(driver_.scheduler(), *mat.P1CmdDeal)) {
+            qCWarning(lcAutoplay) << "the deal button refused the click";
+            break;
+        }
+    }
+    if (!mat.Game_Mat->isEnabled()) {
+        result.winner = mat.frmGameEnd.imgWin->isVisible() ? QStringLiteral("human")
+                                                           : QStringLiteral("computer");
+        input::click(driver_.scheduler(), *mat.frmGameEnd.CmdContinue);
+    }
+    result.battles = battles_ - battlesBefore;
+    result.effects = human.activations() + computerEffects_ - effectsBefore;
+    result.errors = errors_ - errorsBefore;
+    return result;
+}
+
+void Autoplay::print(int number, const DuelResult& result) {
+    out_ << "duel " << number << ": "
+         << (result.winner.isEmpty() ? QStringLiteral("unfinished") : result.winner + " won")
+         << ", turns " << result.turns << ", battles " << result.battles << ", effects "
+         << result.effects << ", errors " << result.errors << Qt::endl;
+}
+
+int Autoplay::run(int duels) {
+    openDuel();
+    int played = 0;
+    for (int number = 1; number <= duels; ++number) {
+        const DuelResult result = playDuel();
+        print(number, result);
+        ++played;
+        total_.humanWins += result.winner == QLatin1String("human") ? 1 : 0;
+        total_.computerWins += result.winner == QLatin1String("computer") ? 1 : 0;
+        total_.unfinished += result.winner.isEmpty() ? 1 : 0;
+        total_.turns += result.turns;
+        total_.battles += result.battles;
+        total_.effects += result.effects;
+        total_.errors += result.errors;
+        if (result.winner.isEmpty()) {
+            break;
+        }
+    }
+    out_ << "total: duels " << played << ", human won " << total_.humanWins << ", computer won "
+         << total_.computerWins << ", unfinished " << total_.unfinished << ", turns "
+         << total_.turns << ", battles " << total_.battles << ", effects " << total_.effects
+         << ", errors " << total_.errors << ", virtual time "
+         << driver_.scheduler().elapsedMs() / 1000 << " s" << Qt::endl;
+    return total_.errors == 0 && total_.unfinished == 0 ? 0 : 1;
+}
+
+}  // namespace zarnok
