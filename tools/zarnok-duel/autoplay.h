@@ -18,23 +18,24 @@ public:
 
 private:
     struct Tally {
-        int humanWins = 0, computerWins = 0, unfinished = 0;
+        int humanWins = 0, computerWins = 0, stalled = 0, unfinished = 0;
         qint64 turns = 0, battles = 0, effects = 0, errors = 0;
     };
     struct DuelResult {
-        QString winner;
+        QString outcome;  // "human won", "computer won", "stalled"; empty when unfinished
         int turns = 0, battles = 0, effects = 0, errors = 0;
     };
 
     void openDuel();
     DuelResult playDuel();
     void watch();
+    QList<qint64> progress() const;
     void print(int number, const DuelResult& result);
 
     QString sink_;
     QTextStream quiet_;
     QTextStream& out_;
-    Driver driver_;
+    mutable Driver driver_;
     Tally total_;
     int battles_ = 0, computerEffects_ = 0, errors_ = 0;
     qsizetype logSeen_ = 0;
