@@ -1,9 +1,8 @@
 #include "magic/mass_effects.h"
 
-#include "carddb/deck_loader.h"
 #include "computer/computer_magic.h"
 #include "duel/game_mat.h"
-#include "engine/game_error.h"
+#include "duel/turn_cycle.h"
 #include "engine/scheduler.h"
 #include "engine/timings.h"
 #include "magic/activation.h"
@@ -55,23 +54,16 @@ void sweepMonster(GameMat& mat, int i, Caster caster, bool human) {
     }
 }
 
-// The human's redraw takes the next rows of his deck as his deal does; an exhausted deck deals
-// no more cards.
+// The human draws as many cards as he lost, into the first empty slots, as his deal does.
 void redrawHumanHand(GameMat& mat, int count) {
     for (int i = 0; i < 5 && count > 0; ++i) {
         if (GameMat::hasPicture(mat.P1PicCard[i])) {
             continue;
         }
         --count;
-        const int row = mat.P1DeckPos;
-        if (row >= mat.DeckSize) {
+        if (!dealHumanCard(mat, i)) {
             return;
         }
-        ShowCardPicture(mat, mat.cardText(mat.P1Deck, row, column::kName));
-        mat.P1PicCard[i]->setPicture(mat.DBPicture->picture());
-        mat.P1PicCard[i]->setTooltip(mat.cardDescription(mat.P1Deck, row));
-        mat.P1HandRow[i] = static_cast<qint16>(row);
-        mat.P1DeckPos = checked16(row + 1);
     }
 }
 
