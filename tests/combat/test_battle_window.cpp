@@ -223,6 +223,7 @@ void TestBattleWindow::fusionZoneShowsTheWindowAsItStands() {
     // Before any battle the window loads and plays its designed "Label1" values as 0 against 0.
     m.click(m->P2PicFusionZone);
     QVERIFY(f.window->isVisible());
+    QVERIFY(!f.modal);
     QVERIFY(m->Game_Mat->isEnabled());
     QCOMPARE(f.TmrFlames->interval(), 150);
     m.scheduler.pause(6);
