@@ -6,7 +6,7 @@
 #include "swf_inflate.h"
 #include "swf_shape_parser.h"
 
-Q_LOGGING_CATEGORY(lcSwf, "zarnok.swf")
+Q_LOGGING_CATEGORY(lcSwf, "zarnok.swf", QtInfoMsg)
 
 namespace zarnok {
 
