@@ -20,17 +20,21 @@ void P2PicMonsterZone_Change(GameMat& mat, int slot) {
         zone->setPicture(mat.PicMonsterRowEmpty->picture());
 }
 
+void HideEmptySlotAttackControls(GameMat& mat, int slot) {
+    if (GameMat::isEmptySlot(mat.P1PicMonsterZone[slot])) {
+        mat.P1CmdAttack[slot]->setEnabled(false);
+        mat.P1CmdAttack[slot]->hide();
+    }
+    if (GameMat::isEmptySlot(mat.P2PicMonsterZone[slot])) {
+        mat.P2OptAttack[slot]->setEnabled(false);
+        mat.P2OptAttack[slot]->hide();
+    }
+}
+
 void Timer2_Timer(GameMat& mat) {
     for (int i = 0; i < 5; ++i) {
         mat.P2PicMonsterZone[i]->setDrag(DragMode::Off);
-        if (GameMat::isEmptySlot(mat.P1PicMonsterZone[i])) {
-            mat.P1CmdAttack[i]->setEnabled(false);
-            mat.P1CmdAttack[i]->hide();
-        }
-        if (GameMat::isEmptySlot(mat.P2PicMonsterZone[i])) {
-            mat.P2OptAttack[i]->setEnabled(false);
-            mat.P2OptAttack[i]->hide();
-        }
+        HideEmptySlotAttackControls(mat, i);
     }
     mat.Timer2->setInterval(0);
 }

@@ -13,6 +13,10 @@ void P2PicMonsterZone_Click(GameMat& mat, int slot);
 // card dragged out of it) gets the empty-slot picture.
 void P2PicMonsterZone_Change(GameMat& mat, int slot);
 
+// Disables and hides the attack button of human slot `slot` and the target option of computer
+// slot `slot` when that slot is empty.
+void HideEmptySlotAttackControls(GameMat& mat, int slot);
+
 // Runs once after the Twin-Fang_Strike selection: the computer's monsters are no drag sources
 // any more, and the buttons and options of emptied slots are put away.
 void Timer2_Timer(GameMat& mat);

@@ -1,5 +1,6 @@
 #include "magic/selection_modes.h"
 
+#include "combat/targets.h"
 #include "duel/game_mat.h"
 #include "engine/game_error.h"
 #include "engine/scheduler.h"
@@ -76,14 +77,7 @@ void restoreSlotsAfterFang(GameMat& mat, int i) {
         mat.P1CmdInitiate[i]->show();
     }
     mat.P1CmdInitiate[i]->setEnabled(true);
-    if (GameMat::isEmptySlot(mat.P1PicMonsterZone[i])) {
-        mat.P1CmdAttack[i]->setEnabled(false);
-        mat.P1CmdAttack[i]->hide();
-    }
-    if (GameMat::isEmptySlot(mat.P2PicMonsterZone[i])) {
-        mat.P2OptAttack[i]->setEnabled(false);
-        mat.P2OptAttack[i]->hide();
-    }
+    HideEmptySlotAttackControls(mat, i);
 }
 
 }  // namespace
