@@ -89,39 +89,40 @@ void TestBattle::outcomes() {
     CombatMat m;
     m.placeHuman(1, {QStringLiteral("Hero"), humanAtk, humanDef}, humanDown);
     m.placeComputer(3, {QStringLiteral("Foe"), computerAtk, computerDef}, computerDown);
-    const QString foeText = m->P2PicMonsterZone[3]->tooltip();
+    const QString foeText = m.mat.P2PicMonsterZone[3]->tooltip();
 
     m.attack(1, 3);
 
-    QTEST(m->P1LabLifePts->caption(), "humanLife");
-    QTEST(m->P2LabLifePts->caption(), "computerLife");
-    QTEST(m->P1PicMonsterZone[1]->picture().describe(), "humanSlot");
-    QTEST(m->P2PicMonsterZone[3]->picture().describe(), "computerSlot");
-    QTEST(m->P2PicMonsterZone[3]->tooltip(), "computerTooltip");
-    QCOMPARE(m->LstBattleLog->items().size(), 1);
-    QTEST(m->LstBattleLog->items().first(), "log");
+    QTEST(m.mat.P1LabLifePts->caption(), "humanLife");
+    QTEST(m.mat.P2LabLifePts->caption(), "computerLife");
+    QTEST(m.mat.P1PicMonsterZone[1]->picture().describe(), "humanSlot");
+    QTEST(m.mat.P2PicMonsterZone[3]->picture().describe(), "computerSlot");
+    QTEST(m.mat.P2PicMonsterZone[3]->tooltip(), "computerTooltip");
+    QCOMPARE(m.mat.LstBattleLog->items().size(), 1);
+    QTEST(m.mat.LstBattleLog->items().first(), "log");
     // Every monster that fought is done for this turn cycle, and no target stays selected.
-    QVERIFY(!m->P1CmdAttack[1]->isEnabled());
-    QVERIFY(!m->P1CmdAttack[1]->isVisible());
-    for (Control* option : m->P2OptAttack)
+    QVERIFY(!m.mat.P1CmdAttack[1]->isEnabled());
+    QVERIFY(!m.mat.P1CmdAttack[1]->isVisible());
+    for (Control* option : m.mat.P2OptAttack)
         QVERIFY(!option->isSelected());
 
-    const bool humanFell = m->P1PicMonsterZone[1]->picture().kind() == Picture::Kind::EmptyMonster;
-    QCOMPARE(m->P1PicGraveyard->picture().describe(),
+    const bool humanFell =
+        m.mat.P1PicMonsterZone[1]->picture().kind() == Picture::Kind::EmptyMonster;
+    QCOMPARE(m.mat.P1PicGraveyard->picture().describe(),
              humanFell ? QStringLiteral("card:Hero") : QStringLiteral("none"));
-    QCOMPARE(m->P1PicMonsterZone[1]->drop(), humanFell ? DropMode::Auto : DropMode::None);
-    QCOMPARE(m->P1PicMonsterZone[1]->tooltip().isEmpty(), humanFell);
+    QCOMPARE(m.mat.P1PicMonsterZone[1]->drop(), humanFell ? DropMode::Auto : DropMode::None);
+    QCOMPARE(m.mat.P1PicMonsterZone[1]->tooltip().isEmpty(), humanFell);
     const bool computerFell =
-        m->P2PicMonsterZone[3]->picture().kind() == Picture::Kind::EmptyMonster;
-    QCOMPARE(m->P2PicGraveyard->picture().describe(),
+        m.mat.P2PicMonsterZone[3]->picture().kind() == Picture::Kind::EmptyMonster;
+    QCOMPARE(m.mat.P2PicGraveyard->picture().describe(),
              computerFell ? QStringLiteral("card:Foe") : QStringLiteral("none"));
     if (computerFell) {
         // A face-down defender goes to the graveyard face up, with its full description.
-        QCOMPARE(m->P2PicGraveyard->tooltip(),
+        QCOMPARE(m.mat.P2PicGraveyard->tooltip(),
                  QStringLiteral("Foe  ATK:%1  DEF:%2").arg(computerAtk).arg(computerDef));
     }
-    QCOMPARE(m->P2OptAttack[3]->isEnabled(), !computerFell);
-    QCOMPARE(m->P2OptAttack[3]->isVisible(), !computerFell);
+    QCOMPARE(m.mat.P2OptAttack[3]->isEnabled(), !computerFell);
+    QCOMPARE(m.mat.P2OptAttack[3]->isVisible(), !computerFell);
     QVERIFY(m.dialogs.messages.isEmpty());
 }
 
@@ -130,11 +131,11 @@ void TestBattle::survivingDefenderIsShownThenTurnedBack() {
     m.placeHuman(0, {QStringLiteral("Hero"), 1500, 900});
     m.placeComputer(2, {QStringLiteral("Wall"), 500, 2000}, true);
     QList<QPair<qint64, QString>> seen;
-    Control* zone = m->P2PicMonsterZone[2];
+    Control* zone = m.mat.P2PicMonsterZone[2];
     QObject::connect(zone, &Control::changed, this, [&] {
         const QString now = zone->picture().describe() + QLatin1Char(' ') + zone->tooltip();
         if (seen.isEmpty() || seen.last().second != now)
-            seen.append({m.scheduler.elapsedMs(), now});
+            seen.append({m.time.elapsedMs(), now});
     });
 
     m.attack(0, 2);
@@ -146,15 +147,15 @@ void TestBattle::survivingDefenderIsShownThenTurnedBack() {
     QCOMPARE(seen[3].second, QStringLiteral("back-p2 <Defence Mode>"));
     QCOMPARE(seen[3].first - seen[0].first, 800);
     // The attacker was destroyed after the look.
-    QCOMPARE(m->P1PicGraveyard->picture().describe(), QStringLiteral("card:Hero"));
+    QCOMPARE(m.mat.P1PicGraveyard->picture().describe(), QStringLiteral("card:Hero"));
 }
 
 void TestBattle::battleWindowShowsRealCardsAndValues() {
     CombatMat m;
-    m->P1LabLifePts->setCaption(QStringLiteral("6400"));
+    m.mat.P1LabLifePts->setCaption(QStringLiteral("6400"));
     m.placeHuman(4, {QStringLiteral("Hero"), 1500, 900});
     m.placeComputer(0, {QStringLiteral("Wall"), 500, 2000}, true);
-    const BattleForm& f = m->frmBattle;
+    const BattleForm& f = m.mat.frmBattle;
     QStringList shown;
     QObject::connect(f.window, &Control::changed, this, [&] {
         if (f.window->isVisible() && shown.isEmpty()) {
@@ -165,8 +166,8 @@ void TestBattle::battleWindowShowsRealCardsAndValues() {
                   f.LblP2LifePoints, f.LblP1AttackValue, f.LblP2AttackValue})
                 shown.append(c->caption());
             shown.append(QString::number(f.TmrFlames->interval()));
-            shown.append(m->Game_Mat->isEnabled() ? QStringLiteral("mat open")
-                                                  : QStringLiteral("mat closed"));
+            shown.append(m.mat.Game_Mat->isEnabled() ? QStringLiteral("mat open")
+                                                     : QStringLiteral("mat closed"));
             shown.append(f.modal ? QStringLiteral("modal") : QStringLiteral("modeless"));
         }
     });
@@ -178,35 +179,35 @@ void TestBattle::battleWindowShowsRealCardsAndValues() {
                                  "mat closed", "modal"}));
     QVERIFY(!f.window->isVisible());
     QVERIFY(f.loaded);
-    QVERIFY(m->Game_Mat->isEnabled());
+    QVERIFY(m.mat.Game_Mat->isEnabled());
 }
 
 void TestBattle::callWithoutTargetStillLogsAndClears() {
     CombatMat m;
     m.placeHuman(0, {QStringLiteral("Hero"), 1500, 900});
     m.placeComputer(1, {QStringLiteral("Foe"), 1000, 800});
-    SetBattleValues(m.mat(), 0, 1);
-    m->P2OptAttack[1]->setSelected(false);
+    SetBattleValues(m.mat, 0, 1);
+    m.mat.P2OptAttack[1]->setSelected(false);
 
-    m.click(m->P1CmdAttack[0]);
+    m.click(m.mat.P1CmdAttack[0]);
 
-    QVERIFY(!m->frmBattle.loaded);
-    QCOMPARE(m->LstBattleLog->items(),
+    QVERIFY(!m.mat.frmBattle.loaded);
+    QCOMPARE(m.mat.LstBattleLog->items(),
              QStringList{"Human:  Hero  ATK:1500 <--Versus--> Foe  ATK:1000"});
-    QCOMPARE(m->P2PicMonsterZone[1]->picture().describe(), QStringLiteral("card:Foe"));
-    QCOMPARE(m->P2LabLifePts->caption(), QStringLiteral("8000"));
-    QVERIFY(m->P1CmdAttack[0]->isEnabled());
+    QCOMPARE(m.mat.P2PicMonsterZone[1]->picture().describe(), QStringLiteral("card:Foe"));
+    QCOMPARE(m.mat.P2LabLifePts->caption(), QStringLiteral("8000"));
+    QVERIFY(m.mat.P1CmdAttack[0]->isEnabled());
 }
 
 void TestBattle::lifeBelowZeroIsWrittenNegative() {
     CombatMat m;
-    m->P1LabLifePts->setCaption(QStringLiteral("100"));
+    m.mat.P1LabLifePts->setCaption(QStringLiteral("100"));
     m.placeHuman(0, {QStringLiteral("Hero"), 1200, 900});
     m.placeComputer(0, {QStringLiteral("Foe"), 1500, 800});
 
     m.attack(0, 0);
 
-    QCOMPARE(m->P1LabLifePts->caption(), QStringLiteral("-200"));
+    QCOMPARE(m.mat.P1LabLifePts->caption(), QStringLiteral("-200"));
 }
 
 void TestBattle::missingValueFightsWithoutOutcome() {
@@ -217,20 +218,21 @@ void TestBattle::missingValueFightsWithoutOutcome() {
 
     m.attack(0, 2);
 
-    const BattleForm& f = m->frmBattle;
+    const BattleForm& f = m.mat.frmBattle;
     QCOMPARE(f.LblP1AttackValue->caption(), QString());
     QCOMPARE(f.LblP2AttackValue->caption(), QString());
     QVERIFY(m.dialogs.messages.isEmpty());
     QVERIFY(!f.window->isVisible());
     // Nothing destroyed, no life lost; the revealed defender stays face up with its text.
-    QCOMPARE(m->P1PicMonsterZone[0]->picture().describe(), QStringLiteral("card:Blank"));
-    QCOMPARE(m->P2PicMonsterZone[2]->picture().describe(), QStringLiteral("card:Foe"));
-    QCOMPARE(m->P2PicMonsterZone[2]->tooltip(), QStringLiteral("Foe  ATK:1000  DEF:x"));
-    QCOMPARE(m->P1LabLifePts->caption(), QStringLiteral("8000"));
-    QCOMPARE(m->P2LabLifePts->caption(), QStringLiteral("8000"));
-    QCOMPARE(m->LstBattleLog->items(), QStringList{"Human:  Blank  ATK: <--Versus--> Foe  DEF:x"});
-    QVERIFY(!m->P2OptAttack[2]->isSelected());
-    QVERIFY(m->P1CmdAttack[0]->isEnabled());
+    QCOMPARE(m.mat.P1PicMonsterZone[0]->picture().describe(), QStringLiteral("card:Blank"));
+    QCOMPARE(m.mat.P2PicMonsterZone[2]->picture().describe(), QStringLiteral("card:Foe"));
+    QCOMPARE(m.mat.P2PicMonsterZone[2]->tooltip(), QStringLiteral("Foe  ATK:1000  DEF:x"));
+    QCOMPARE(m.mat.P1LabLifePts->caption(), QStringLiteral("8000"));
+    QCOMPARE(m.mat.P2LabLifePts->caption(), QStringLiteral("8000"));
+    QCOMPARE(m.mat.LstBattleLog->items(),
+             QStringList{"Human:  Blank  ATK: <--Versus--> Foe  DEF:x"});
+    QVERIFY(!m.mat.P2OptAttack[2]->isSelected());
+    QVERIFY(m.mat.P1CmdAttack[0]->isEnabled());
 }
 
 void TestBattle::secondBattleDuringRevealIsIgnored() {
@@ -239,32 +241,32 @@ void TestBattle::secondBattleDuringRevealIsIgnored() {
     m.placeHuman(1, {QStringLiteral("Other"), 2500, 900});
     m.placeComputer(0, {QStringLiteral("Wall"), 500, 2000}, true);
     // Half-way through the defender's look the player clicks the other monster's button.
-    m->P2PicMonsterZone[0]->onPictureChange = [&m] {
-        if (m->P2PicMonsterZone[0]->picture().isFace())
-            m.scheduler.postAfter(400, [&m] { m.click(m->P1CmdAttack[1]); });
+    m.mat.P2PicMonsterZone[0]->onPictureChange = [&m] {
+        if (m.mat.P2PicMonsterZone[0]->picture().isFace())
+            m.time.postAfter(400, [&m] { m.click(m.mat.P1CmdAttack[1]); });
     };
 
     m.attack(0, 0);
 
-    QCOMPARE(m->LstBattleLog->items().size(), 1);
-    QCOMPARE(m->P1PicGraveyard->picture().describe(), QStringLiteral("card:Hero"));
-    QVERIFY(m->P1CmdAttack[1]->isEnabled());
-    QCOMPARE(m->P2LabLifePts->caption(), QStringLiteral("8000"));
+    QCOMPARE(m.mat.LstBattleLog->items().size(), 1);
+    QCOMPARE(m.mat.P1PicGraveyard->picture().describe(), QStringLiteral("card:Hero"));
+    QVERIFY(m.mat.P1CmdAttack[1]->isEnabled());
+    QCOMPARE(m.mat.P2LabLifePts->caption(), QStringLiteral("8000"));
 }
 
 void TestBattle::battleWhileFusionWindowIsOpenIsIgnored() {
     CombatMat m;
     m.placeHuman(0, {QStringLiteral("Hero"), 1500, 900});
     m.placeComputer(0, {QStringLiteral("Foe"), 1000, 800});
-    m.click(m->P2PicFusionZone);
-    QVERIFY(m->frmBattle.window->isVisible());
+    m.click(m.mat.P2PicFusionZone);
+    QVERIFY(m.mat.frmBattle.window->isVisible());
 
     m.attack(0, 0);
 
-    QVERIFY(m->LstBattleLog->items().isEmpty());
-    QCOMPARE(m->P2PicMonsterZone[0]->picture().describe(), QStringLiteral("card:Foe"));
+    QVERIFY(m.mat.LstBattleLog->items().isEmpty());
+    QCOMPARE(m.mat.P2PicMonsterZone[0]->picture().describe(), QStringLiteral("card:Foe"));
     // The target stays chosen for when the window is gone.
-    QVERIFY(m->P2OptAttack[0]->isSelected());
+    QVERIFY(m.mat.P2OptAttack[0]->isSelected());
 }
 
 void TestBattle::targetChoiceByClickingComputerMonster() {
@@ -272,24 +274,24 @@ void TestBattle::targetChoiceByClickingComputerMonster() {
     m.placeComputer(3, {QStringLiteral("Foe"), 1000, 800});
     m.placeComputer(1, {QStringLiteral("Far"), 1000, 800});
 
-    m.click(m->P2PicMonsterZone[4]);
-    for (Control* option : m->P2OptAttack)
+    m.click(m.mat.P2PicMonsterZone[4]);
+    for (Control* option : m.mat.P2OptAttack)
         QVERIFY(!option->isSelected());
-    m.click(m->P2PicMonsterZone[3]);
-    QVERIFY(m->P2OptAttack[3]->isSelected());
-    m.click(m->P2OptAttack[1]);
-    QVERIFY(m->P2OptAttack[1]->isSelected());
-    QVERIFY(!m->P2OptAttack[3]->isSelected());
+    m.click(m.mat.P2PicMonsterZone[3]);
+    QVERIFY(m.mat.P2OptAttack[3]->isSelected());
+    m.click(m.mat.P2OptAttack[1]);
+    QVERIFY(m.mat.P2OptAttack[1]->isSelected());
+    QVERIFY(!m.mat.P2OptAttack[3]->isSelected());
 }
 
 void TestBattle::computerSlotWithoutPictureBecomesEmpty() {
     CombatMat m;
     m.placeComputer(2, {QStringLiteral("Foe"), 1000, 800});
 
-    m->P2PicMonsterZone[2]->setPicture(Picture::none());
+    m.mat.P2PicMonsterZone[2]->setPicture(Picture::none());
 
-    QCOMPARE(m->P2PicMonsterZone[2]->picture().describe(), QStringLiteral("empty-monster"));
-    QCOMPARE(m->P2PicMonsterZone[2]->tooltip(), QString());
+    QCOMPARE(m.mat.P2PicMonsterZone[2]->picture().describe(), QStringLiteral("empty-monster"));
+    QCOMPARE(m.mat.P2PicMonsterZone[2]->tooltip(), QString());
 }
 
 void TestBattle::timer2PutsAwayButtonsOfEmptySlots() {
@@ -297,22 +299,22 @@ void TestBattle::timer2PutsAwayButtonsOfEmptySlots() {
     m.placeHuman(0, {QStringLiteral("Hero"), 1500, 900});
     m.placeComputer(0, {QStringLiteral("Foe"), 1000, 800});
     for (int i = 0; i < 5; ++i) {
-        m->P1CmdAttack[i]->setEnabled(true);
-        m->P2OptAttack[i]->setEnabled(true);
-        m->P2PicMonsterZone[i]->setDrag(DragMode::Auto);
+        m.mat.P1CmdAttack[i]->setEnabled(true);
+        m.mat.P2OptAttack[i]->setEnabled(true);
+        m.mat.P2PicMonsterZone[i]->setDrag(DragMode::Auto);
     }
 
-    m->Timer2->setInterval(100);
-    m.scheduler.pause(0.5);
+    m.mat.Timer2->setInterval(100);
+    m.time.pause(0.5);
 
-    QCOMPARE(m->Timer2->interval(), 0);
-    QVERIFY(m->P1CmdAttack[0]->isEnabled());
-    QVERIFY(m->P2OptAttack[0]->isEnabled());
+    QCOMPARE(m.mat.Timer2->interval(), 0);
+    QVERIFY(m.mat.P1CmdAttack[0]->isEnabled());
+    QVERIFY(m.mat.P2OptAttack[0]->isEnabled());
     for (int i = 1; i < 5; ++i) {
-        QVERIFY(!m->P1CmdAttack[i]->isEnabled() && !m->P1CmdAttack[i]->isVisible());
-        QVERIFY(!m->P2OptAttack[i]->isEnabled() && !m->P2OptAttack[i]->isVisible());
+        QVERIFY(!m.mat.P1CmdAttack[i]->isEnabled() && !m.mat.P1CmdAttack[i]->isVisible());
+        QVERIFY(!m.mat.P2OptAttack[i]->isEnabled() && !m.mat.P2OptAttack[i]->isVisible());
     }
-    for (Control* zone : m->P2PicMonsterZone)
+    for (Control* zone : m.mat.P2PicMonsterZone)
         QCOMPARE(zone->drag(), DragMode::Off);
 }
 

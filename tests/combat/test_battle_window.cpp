@@ -55,7 +55,7 @@ void TestBattleWindow::countdown() {
     CombatMat m;
     m.placeHuman(0, {QStringLiteral("Hero"), humanValue, 100});
     m.placeComputer(0, {QStringLiteral("Foe"), computerValue, 100});
-    const BattleForm& f = m->frmBattle;
+    const BattleForm& f = m.mat.frmBattle;
     const bool humanWins = humanValue > computerValue;
     Control* loserPoints = humanWins ? f.LblP2LifePoints : f.LblP1LifePoints;
     Control* winnerPoints = humanWins ? f.LblP1LifePoints : f.LblP2LifePoints;
@@ -71,7 +71,7 @@ void TestBattleWindow::countdown() {
         if (counts.isEmpty() || counts.last() != loserPoints->caption()) {
             counts.append(loserPoints->caption());
             if (counts.size() == 2)
-                firstTick = m.scheduler.elapsedMs();
+                firstTick = m.time.elapsedMs();
         }
     });
     const Control* loserCard = humanWins ? f.P2BattleCard : f.P1BattleCard;
@@ -86,9 +86,9 @@ void TestBattleWindow::countdown() {
     qint64 hiddenAt = -1;
     QObject::connect(f.window, &Control::changed, this, [&] {
         if (!f.window->isVisible())
-            hiddenAt = m.scheduler.elapsedMs();
+            hiddenAt = m.time.elapsedMs();
     });
-    const qint64 start = m.scheduler.elapsedMs();
+    const qint64 start = m.time.elapsedMs();
 
     m.attack(0, 0);
 
@@ -117,7 +117,7 @@ void TestBattleWindow::flamesBurnOverTheLoser() {
     CombatMat m;
     m.placeHuman(0, {QStringLiteral("Hero"), 1800, 100});
     m.placeComputer(0, {QStringLiteral("Foe"), 1500, 100});
-    const BattleForm& f = m->frmBattle;
+    const BattleForm& f = m.mat.frmBattle;
     QStringList lit;
     for (Control* flame : f.AnimatedGif1) {
         QObject::connect(flame, &Control::changed, this, [&lit, flame] {
@@ -151,28 +151,28 @@ void TestBattleWindow::flameAndFlashFilesComeFromTheProgramFolder() {
 
     m.attack(0, 0);
 
-    const BattleForm& f = m->frmBattle;
-    QCOMPARE(f.AniGif->file(), m->AppDir + QStringLiteral("Lightflash.gif"));
+    const BattleForm& f = m.mat.frmBattle;
+    QCOMPARE(f.AniGif->file(), m.mat.AppDir + QStringLiteral("Lightflash.gif"));
     QVERIFY(f.AniGif->isPlaying());
     for (const Control* flame : f.AnimatedGif1)
-        QCOMPARE(flame->file(), m->AppDir + QStringLiteral("flame1.gif"));
+        QCOMPARE(flame->file(), m.mat.AppDir + QStringLiteral("flame1.gif"));
     // The files are not there: the places stay empty and the battle is fought all the same.
     QVERIFY(m.dialogs.messages.isEmpty());
-    QCOMPARE(m->P1LabLifePts->caption(), QStringLiteral("7500"));
+    QCOMPARE(m.mat.P1LabLifePts->caption(), QStringLiteral("7500"));
 }
 
 void TestBattleWindow::secondBattleKeepsTheLoadedWindow() {
     CombatMat m;
-    m->LabP1Name->setCaption(QStringLiteral("Mira:"));
+    m.mat.LabP1Name->setCaption(QStringLiteral("Mira:"));
     m.placeHuman(0, {QStringLiteral("Hero"), 1800, 100});
     m.placeHuman(1, {QStringLiteral("Other"), 1000, 100});
     m.placeComputer(0, {QStringLiteral("Foe"), 1500, 100});
     m.placeComputer(1, {QStringLiteral("Foe2"), 900, 100});
     m.attack(0, 0);
-    const BattleForm& f = m->frmBattle;
+    const BattleForm& f = m.mat.frmBattle;
     QCOMPARE(f.LabP1BattleName->caption(), QStringLiteral("Mira:"));
     QCOMPARE(f.LabP2BattleName->caption(), QStringLiteral("Computer:"));
-    m->LabP1Name->setCaption(QStringLiteral("Other:"));
+    m.mat.LabP1Name->setCaption(QStringLiteral("Other:"));
     QList<int> intervals;
     QObject::connect(f.TmrFlames, &Control::changed, this,
                      [&] { intervals.append(f.TmrFlames->interval()); });
@@ -182,7 +182,7 @@ void TestBattleWindow::secondBattleKeepsTheLoadedWindow() {
     QCOMPARE(f.LabP1BattleName->caption(), QStringLiteral("Mira:"));
     QCOMPARE(intervals.first(), 100);  // no load: the 150 of the load never comes
     QCOMPARE(f.LblP2LifePoints->caption(), QStringLiteral("7600"));
-    QCOMPARE(m->P2LabLifePts->caption(), QStringLiteral("7600"));
+    QCOMPARE(m.mat.P2LabLifePts->caption(), QStringLiteral("7600"));
 }
 
 void TestBattleWindow::exitUnloadsAtAnyMoment_data() {
@@ -198,13 +198,13 @@ void TestBattleWindow::exitUnloadsAtAnyMoment() {
     CombatMat m;
     m.placeHuman(0, {QStringLiteral("Hero"), 1800, 100});
     m.placeComputer(0, {QStringLiteral("Foe"), 1500, 100});
-    m.scheduler.postAfter(exitAfterMs, [&m] { m.click(m->frmBattle.Command1); });
+    m.time.postAfter(exitAfterMs, [&m] { m.click(m.mat.frmBattle.Command1); });
 
     m.attack(0, 0);
-    m.scheduler.pause(5);
+    m.time.pause(5);
 
     // Nothing of the battle is left in the window, and the mat got its outcome at once.
-    const BattleForm& f = m->frmBattle;
+    const BattleForm& f = m.mat.frmBattle;
     QVERIFY(!f.loaded);
     QVERIFY(!f.window->isVisible());
     QCOMPARE(f.TmrFlames->interval(), 0);
@@ -217,8 +217,8 @@ void TestBattleWindow::exitUnloadsAtAnyMoment() {
     QCOMPARE(f.LblP2LifePoints->caption(), QStringLiteral("6320"));
     QCOMPARE(f.LblP2LifePoints->left(), 4200);
     QVERIFY(f.LblP2LifePoints->isVisible());
-    QCOMPARE(m->P2LabLifePts->caption(), QStringLiteral("7700"));
-    QVERIFY(m->Game_Mat->isEnabled());
+    QCOMPARE(m.mat.P2LabLifePts->caption(), QStringLiteral("7700"));
+    QVERIFY(m.mat.Game_Mat->isEnabled());
     QVERIFY(m.dialogs.messages.isEmpty());
 }
 
@@ -228,9 +228,9 @@ void TestBattleWindow::exitUnloadsAndTheNextBattleReloads() {
     m.placeHuman(1, {QStringLiteral("Other"), 1000, 100});
     m.placeComputer(0, {QStringLiteral("Foe"), 1500, 100});
     m.placeComputer(1, {QStringLiteral("Foe2"), 900, 100});
-    const BattleForm& f = m->frmBattle;
+    const BattleForm& f = m.mat.frmBattle;
     // "Exit" half-way through the flames: the modal show returns and the battle is applied.
-    m.scheduler.postAfter(1500, [&m] { m.click(m->frmBattle.Command1); });
+    m.time.postAfter(1500, [&m] { m.click(m.mat.frmBattle.Command1); });
     m.attack(0, 0);
     QVERIFY(!f.loaded);
     QVERIFY(!f.window->isVisible());
@@ -240,10 +240,10 @@ void TestBattleWindow::exitUnloadsAndTheNextBattleReloads() {
     QCOMPARE(f.P1BattleCard->picture().describe(), QStringLiteral("none"));
     QVERIFY(!f.AnimatedGif1[0]->isVisible());
     QCOMPARE(f.AnimatedGif1[0]->left(), 4200);
-    QVERIFY(m->Game_Mat->isEnabled());
-    QCOMPARE(m->P2LabLifePts->caption(), QStringLiteral("7700"));
+    QVERIFY(m.mat.Game_Mat->isEnabled());
+    QCOMPARE(m.mat.P2LabLifePts->caption(), QStringLiteral("7700"));
 
-    m->LabP1Name->setCaption(QStringLiteral("Mira:"));
+    m.mat.LabP1Name->setCaption(QStringLiteral("Mira:"));
     QList<int> intervals;
     QObject::connect(f.TmrFlames, &Control::changed, this,
                      [&] { intervals.append(f.TmrFlames->interval()); });
@@ -252,53 +252,53 @@ void TestBattleWindow::exitUnloadsAndTheNextBattleReloads() {
     QCOMPARE(intervals.mid(0, 2), (QList<int>{150, 100}));
     QCOMPARE(f.LabP1BattleName->caption(), QStringLiteral("Mira:"));
     QVERIFY(f.loaded);
-    QCOMPARE(m->P2LabLifePts->caption(), QStringLiteral("7600"));
+    QCOMPARE(m.mat.P2LabLifePts->caption(), QStringLiteral("7600"));
 }
 
 void TestBattleWindow::fusionZoneShowsTheWindowAsItStands() {
     CombatMat m;
-    const BattleForm& f = m->frmBattle;
+    const BattleForm& f = m.mat.frmBattle;
 
     // Before any battle the window loads and plays its designed "Label1" values as 0 against 0.
-    m.click(m->P2PicFusionZone);
+    m.click(m.mat.P2PicFusionZone);
     QVERIFY(f.window->isVisible());
     QVERIFY(!f.modal);
-    QVERIFY(m->Game_Mat->isEnabled());
+    QVERIFY(m.mat.Game_Mat->isEnabled());
     QCOMPARE(f.TmrFlames->interval(), 150);
-    m.scheduler.pause(6);
+    m.time.pause(6);
     QVERIFY(!f.window->isVisible());
     QVERIFY(!f.P1BattleCard->isVisible());
     QCOMPARE(f.LblP1NewLifePoints->caption(), QStringLiteral("8000"));
     QVERIFY(m.dialogs.messages.isEmpty());
 
     // Once loaded, it only shows itself: nothing plays.
-    m.click(m->P2PicFusionZone);
+    m.click(m.mat.P2PicFusionZone);
     QVERIFY(f.window->isVisible());
     QCOMPARE(f.TmrFlames->interval(), 0);
-    m.scheduler.pause(6);
+    m.time.pause(6);
     QVERIFY(f.window->isVisible());
 }
 
 void TestBattleWindow::battleButtonReplaysFrom8000() {
     CombatMat m;
-    m->P2LabLifePts->setCaption(QStringLiteral("3000"));
+    m.mat.P2LabLifePts->setCaption(QStringLiteral("3000"));
     m.placeHuman(0, {QStringLiteral("Hero"), 1800, 100});
     m.placeComputer(0, {QStringLiteral("Foe"), 1500, 100});
     m.attack(0, 0);
-    const BattleForm& f = m->frmBattle;
+    const BattleForm& f = m.mat.frmBattle;
     QCOMPARE(f.LblP2LifePoints->caption(), QStringLiteral("2700"));
-    m.click(m->P2PicFusionZone);
+    m.click(m.mat.P2PicFusionZone);
 
     // "Battle!" holds the focus: the space key presses it.
-    QVERIFY(input::keyPress(m.scheduler, *f.Command3, 32));
+    QVERIFY(input::keyPress(m.time, *f.Command3, 32));
     QCOMPARE(f.LblP1LifePoints->caption(), QStringLiteral("8000"));
     QCOMPARE(f.LblP2LifePoints->caption(), QStringLiteral("8000"));
     QVERIFY(f.P2BattleCard->isVisible());
-    m.scheduler.pause(6);
+    m.time.pause(6);
 
     QVERIFY(!f.window->isVisible());
     QCOMPARE(f.LblP2LifePoints->caption(), QStringLiteral("7700"));
-    QCOMPARE(m->P2LabLifePts->caption(), QStringLiteral("2700"));
+    QCOMPARE(m.mat.P2LabLifePts->caption(), QStringLiteral("2700"));
 }
 
 void TestBattleWindow::hugeDifferenceIsReportedAndTheWindowStillCloses() {
@@ -312,8 +312,8 @@ void TestBattleWindow::hugeDifferenceIsReportedAndTheWindowStillCloses() {
     // countdown goes on and the battle is applied.
     QCOMPARE(m.dialogs.messages.size(), 1);
     QVERIFY(m.dialogs.messages.first().startsWith(QStringLiteral("Overflow")));
-    QVERIFY(!m->frmBattle.window->isVisible());
-    QCOMPARE(m->P2LabLifePts->caption(), QStringLiteral("-991998"));
+    QVERIFY(!m.mat.frmBattle.window->isVisible());
+    QCOMPARE(m.mat.P2LabLifePts->caption(), QStringLiteral("-991998"));
 }
 
 QTEST_MAIN(TestBattleWindow)

@@ -1,27 +1,10 @@
-// A mat on virtual time for the duel tests, with hand-made decks instead of a card database and
-// dialogs that record what the player would have been shown.
+// A mat for the duel tests with hand-made decks instead of a card database.
 #pragma once
 
-#include <QStringList>
-
-#include "duel/game.h"
-#include "duel/game_mat.h"
 #include "duel/mat_setup.h"
-#include "engine/platform.h"
-#include "engine/random.h"
-#include "engine/virtual_scheduler.h"
-#include "music/virtual_audio_device.h"
+#include "test_mat.h"
 
 namespace zarnok::test {
-
-class RecordingDialogs : public Dialogs {
-public:
-    void message(const QString& text) override { messages << text; }
-    std::optional<QString> chooseDatabase() override { return std::nullopt; }
-    int popupMenu(const QList<Control*>&, int, int) override { return -1; }
-
-    QStringList messages;
-};
 
 // A card as the database would return it.
 inline CardRow card(const QString& name, int attack, int defense,
@@ -49,15 +32,10 @@ inline CardRow magic(const QString& name, const QString& description = QStringLi
     return card(name, 0, 0, QStringLiteral("Magic"), description);
 }
 
-// The database path leads nowhere: a reshuffle fails to load and keeps the decks given here.
-class MatFixture {
+// Loaded as the program opens it; a reshuffle fails to load and keeps the decks given here.
+class MatFixture : public TestMat {
 public:
-    MatFixture()
-        : audio(time, [](const QString&) { return qint64(60000); }),
-          mat(Services{time, random, dialogs, audio}, QStringLiteral("/nonexistent/"),
-              QStringLiteral("/nonexistent/KorinCards.zdb")) {
-        time.setFailureReporter([this](const QString& failure) { dialogs.message(failure); });
-        installGame(mat);
+    MatFixture() {
         Form_Load(mat);  // the load fails: there is no database here
         dialogs.messages.clear();
     }
@@ -72,12 +50,6 @@ public:
 
     // "Duel !" with the designed name.
     void duel() { mat.Command1->onClick(); }
-
-    VirtualScheduler time;
-    Random random{1u};
-    RecordingDialogs dialogs;
-    VirtualAudioDevice audio;
-    GameMat mat;
 };
 
 }  // namespace zarnok::test
