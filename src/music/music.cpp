@@ -1,11 +1,29 @@
 #include "music/music.h"
 
 #include "duel/game_mat.h"
+#include "music/audio_device.h"
+#include "music/music_player.h"
 
 namespace zarnok {
 
+namespace {
+
+// The first tick, 3 s after the mat loaded, starts the first song; every later one follows the
+// end of a song by 200 ms.
+void Timer1_Timer(GameMat& mat) {
+    StartNextSong(mat);
+    mat.Timer1->setInterval(0);
+}
+
+}  // namespace
+
 void installMusic(GameMat& mat) {
-    (void)mat;
+    // The mat opens showing the music on, so the songs follow each other from the first one.
+    mat.mmcAudio.continueFlag = true;
+    mat.audio.onCompleted = [&mat] { mmcAudio_Done(mat); };
+    mat.CmdMusicPlay->onClick = [&mat] { CmdMusicPlay_Click(mat); };
+    mat.CmdMusicClose->onClick = [&mat] { CmdMusicClose_Click(mat); };
+    mat.Timer1->onTick = [&mat] { Timer1_Timer(mat); };
 }
 
 }  // namespace zarnok

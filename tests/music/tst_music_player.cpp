@@ -1,0 +1,198 @@
+// The background music on virtual time: songs follow each other in list order, the two buttons
+// skip and stop, and an empty music folder plays nothing without a complaint.
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "driver.h"
+#include "engine/input.h"
+
+using namespace zarnok;
+
+namespace {
+
+constexpr double kFirstTick = 3.0;
+// The songs are empty files: the virtual device plays what it cannot read for a minute.
+constexpr double kSongLength = 60.0;
+constexpr double kGap = 0.2;
+
+// A mat whose program folder holds `songs` in its music folder.
+class MusicMat {
+public:
+    explicit MusicMat(const QStringList& songs) {
+        QDir(folder_.path()).mkdir(QStringLiteral("music"));
+        for (const QString& song : songs) {
+            QFile file(QDir(folder_.path()).filePath(QStringLiteral("music/") + song));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        driver_ = std::make_unique<Driver>(
+            Driver::Options{folder_.path() + QLatin1Char('/'),
+                            QStringLiteral("/nonexistent/KorinCards.zdb"), 1u},
+            out_);
+        driver_->start();
+        messagesAtStart_ = driver_->dialogs().messagesShown();
+    }
+
+    GameMat& mat() { return driver_->mat(); }
+    void wait(double seconds) { driver_->scheduler().pause(seconds); }
+    void click(Control* button) { QVERIFY(input::click(driver_->scheduler(), *button)); }
+    // The list entry playing now, or empty when nothing plays.
+    QString playing() {
+        if (!driver_->audio().isPlaying())
+            return {};
+        return QFileInfo(driver_->audio().fileName()).fileName();
+    }
+    QString song(int entry) { return mat().MusicFiles.at(entry); }
+    int newMessages() { return driver_->dialogs().messagesShown() - messagesAtStart_; }
+    VirtualAudioDevice& audio() { return driver_->audio(); }
+
+private:
+    QTemporaryDir folder_;
+    QString output_;
+    QTextStream out_{&output_};
+    std::unique_ptr<Driver> driver_;
+    int messagesAtStart_ = 0;
+};
+
+void expectMusicShown(GameMat& mat, bool on) {
+    QCOMPARE(mat.CmdMusicPlay->caption(), on ? QStringLiteral(">>") : QStringLiteral(">"));
+    QCOMPARE(mat.CmdMusicPlay->tooltip(),
+             on ? QStringLiteral("Next Song") : QStringLiteral("Play Music"));
+    QCOMPARE(mat.ImgMusicOn->isVisible(), on);
+    QCOMPARE(mat.ImgMusicOff->isVisible(), !on);
+}
+
+}  // namespace
+
+class TestMusicPlayer : public QObject {
+    Q_OBJECT
+private slots:
+    void songsFollowInListOrder_data();
+    void songsFollowInListOrder();
+    void songPathReachesTheMusicFolder();
+    void stopThenPlayStartsTheNextSong();
+    void stopBetweenTwoSongsLetsTheDueSongStart();
+    void playWhilePlayingSkipsToTheNextSong();
+    void emptyListStartsNothing();
+    void buttonsGiveTheFocusToTheDealButtonWhenItCanTakeIt();
+    void volumeReachesTheDevice();
+};
+
+void TestMusicPlayer::songsFollowInListOrder_data() {
+    QTest::addColumn<QStringList>("songs");
+    QTest::newRow("one song repeats") << QStringList{QStringLiteral("alone.mp3")};
+    QTest::newRow("three songs in turn")
+        << QStringList{QStringLiteral("a.mp3"), QStringLiteral("b.mp3"), QStringLiteral("c.mp3")};
+}
+
+void TestMusicPlayer::songsFollowInListOrder() {
+    QFETCH(QStringList, songs);
+    MusicMat m(songs);
+    QCOMPARE(m.mat().SongCount, songs.size());
+    m.wait(kFirstTick - 0.01);
+    QCOMPARE(m.playing(), QString());
+    m.wait(0.01);
+    for (int turn = 0; turn < 2 * songs.size(); ++turn) {
+        const int entry = turn % songs.size() + 1;
+        QCOMPARE(m.mat().SongIdx, entry);
+        QCOMPARE(m.playing(), m.song(entry));
+        QCOMPARE(m.mat().Timer1->interval(), 0);
+        m.wait(kSongLength);
+        QCOMPARE(m.playing(), QString());
+        QCOMPARE(m.mat().Timer1->interval(), 200);
+        m.wait(kGap);
+    }
+}
+
+void TestMusicPlayer::songPathReachesTheMusicFolder() {
+    MusicMat m({QStringLiteral("only.mp3")});
+    m.wait(kFirstTick);
+    QVERIFY(QFile::exists(m.audio().fileName()));
+}
+
+void TestMusicPlayer::stopThenPlayStartsTheNextSong() {
+    MusicMat m({QStringLiteral("a.mp3"), QStringLiteral("b.mp3"), QStringLiteral("c.mp3")});
+    m.wait(kFirstTick + 10);
+    m.click(m.mat().CmdMusicClose);
+    expectMusicShown(m.mat(), false);
+    m.wait(5 * kSongLength);
+    QCOMPARE(m.playing(), QString());
+    QCOMPARE(m.mat().SongIdx, 1);
+
+    m.click(m.mat().CmdMusicPlay);
+    expectMusicShown(m.mat(), true);
+    QCOMPARE(m.playing(), m.song(2));
+}
+
+void TestMusicPlayer::stopBetweenTwoSongsLetsTheDueSongStart() {
+    MusicMat m({QStringLiteral("a.mp3"), QStringLiteral("b.mp3"), QStringLiteral("c.mp3")});
+    m.wait(kFirstTick + kSongLength + 0.1);
+    QCOMPARE(m.playing(), QString());
+    m.click(m.mat().CmdMusicClose);
+    expectMusicShown(m.mat(), false);
+    m.wait(0.1);
+    QCOMPARE(m.playing(), m.song(2));
+
+    m.click(m.mat().CmdMusicPlay);
+    QCOMPARE(m.playing(), QString());
+    m.wait(kGap);
+    QCOMPARE(m.playing(), m.song(3));
+}
+
+void TestMusicPlayer::playWhilePlayingSkipsToTheNextSong() {
+    MusicMat m({QStringLiteral("a.mp3"), QStringLiteral("b.mp3")});
+    m.wait(kFirstTick + 10);
+    m.click(m.mat().CmdMusicPlay);
+    expectMusicShown(m.mat(), true);
+    m.wait(kGap - 0.01);
+    QCOMPARE(m.playing(), QString());
+    m.wait(0.01);
+    QCOMPARE(m.playing(), m.song(2));
+    // The skipped-to song plays its whole length before the list goes on.
+    m.wait(kSongLength - 0.01);
+    QCOMPARE(m.playing(), m.song(2));
+}
+
+void TestMusicPlayer::emptyListStartsNothing() {
+    MusicMat m({});
+    QCOMPARE(m.mat().SongCount, 0);
+    m.wait(kFirstTick);
+    QCOMPARE(m.mat().Timer1->interval(), 0);
+    m.click(m.mat().CmdMusicClose);
+    m.click(m.mat().CmdMusicPlay);
+    m.click(m.mat().CmdMusicPlay);
+    m.wait(kSongLength);
+    QCOMPARE(m.playing(), QString());
+    QCOMPARE(m.mat().SongIdx, 0);
+    QCOMPARE(m.newMessages(), 0);
+}
+
+void TestMusicPlayer::buttonsGiveTheFocusToTheDealButtonWhenItCanTakeIt() {
+    MusicMat m({QStringLiteral("a.mp3")});
+    QSignalSpy focus(m.mat().P1CmdDeal, &Control::focusRequested);
+    m.click(m.mat().CmdMusicClose);
+    m.click(m.mat().CmdMusicPlay);
+    QCOMPARE(focus.count(), 2);
+    m.mat().P1CmdDeal->hide();
+    m.click(m.mat().CmdMusicClose);
+    m.mat().P1CmdDeal->show();
+    m.mat().P1CmdDeal->setEnabled(false);
+    m.click(m.mat().CmdMusicPlay);
+    QCOMPARE(focus.count(), 2);
+    QCOMPARE(m.newMessages(), 0);
+}
+
+void TestMusicPlayer::volumeReachesTheDevice() {
+    MusicMat m({});
+    for (const auto& [asked, kept] : {std::pair{30, 30}, {150, 100}, {-5, 0}}) {
+        m.mat().mmcAudio.setVolume(asked);
+        QCOMPARE(m.mat().mmcAudio.volume(), kept);
+        QCOMPARE(m.audio().volume(), kept);
+    }
+}
+
+QTEST_MAIN(TestMusicPlayer)
+#include "tst_music_player.moc"
