@@ -3,12 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
-#include <memory>
 
-#include "driver.h"
 #include "engine/input.h"
+#include "temp_mat.h"
 
 using namespace zarnok;
 
@@ -20,41 +18,27 @@ constexpr double kSongLength = 60.0;
 constexpr double kGap = 0.2;
 
 // A mat whose program folder holds `songs` in its music folder.
-class MusicMat {
+class MusicMat : public TempMat {
 public:
-    explicit MusicMat(const QStringList& songs) {
-        QDir(folder_.path()).mkdir(QStringLiteral("music"));
-        for (const QString& song : songs) {
-            QFile file(QDir(folder_.path()).filePath(QStringLiteral("music/") + song));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-        }
-        driver_ = std::make_unique<Driver>(
-            Driver::Options{folder_.path() + QLatin1Char('/'),
-                            QStringLiteral("/nonexistent/KorinCards.zdb"), 1u},
-            out_);
-        driver_->start();
-        messagesAtStart_ = driver_->dialogs().messagesShown();
-    }
+    explicit MusicMat(const QStringList& songs)
+        : TempMat([&songs](const QDir& folder) {
+              folder.mkdir(QStringLiteral("music"));
+              for (const QString& song : songs) {
+                  QFile(folder.filePath(QStringLiteral("music/") + song))
+                      .open(QIODevice::WriteOnly);
+              }
+          }) {}
 
-    GameMat& mat() { return driver_->mat(); }
-    void wait(double seconds) { driver_->scheduler().pause(seconds); }
-    void click(Control* button) { QVERIFY(input::click(driver_->scheduler(), *button)); }
+    void wait(double seconds) { scheduler().pause(seconds); }
+    void click(Control* button) { QVERIFY(input::click(scheduler(), *button)); }
     // The list entry playing now, or empty when nothing plays.
     QString playing() {
-        if (!driver_->audio().isPlaying())
+        if (!audio().isPlaying())
             return {};
-        return QFileInfo(driver_->audio().fileName()).fileName();
+        return QFileInfo(audio().fileName()).fileName();
     }
     QString song(int entry) { return mat().MusicFiles.at(entry); }
-    int newMessages() { return driver_->dialogs().messagesShown() - messagesAtStart_; }
-    VirtualAudioDevice& audio() { return driver_->audio(); }
-
-private:
-    QTemporaryDir folder_;
-    QString output_;
-    QTextStream out_{&output_};
-    std::unique_ptr<Driver> driver_;
-    int messagesAtStart_ = 0;
+    VirtualAudioDevice& audio() { return driver().audio(); }
 };
 
 void expectMusicShown(GameMat& mat, bool on) {
