@@ -1,6 +1,7 @@
 #include "music/music.h"
 
 #include "duel/game_mat.h"
+#include "magic/show_panel.h"
 #include "music/audio_device.h"
 #include "music/music_player.h"
 
@@ -8,11 +9,15 @@ namespace zarnok {
 
 namespace {
 
-// The first tick, 3 s after the mat loaded, starts the first song; every later one follows the
-// end of a song by 200 ms.
+// The first tick, 3 s after the mat loaded, starts the first song and opens the set-up panel;
+// every later one follows the end of a song by 200 ms and opens the panel again only while the
+// duelist has not yet confirmed a name.
 void Timer1_Timer(GameMat& mat) {
     StartNextSong(mat);
     mat.Timer1->setInterval(0);
+    if (mat.PicEnterName->isEnabled()) {
+        ShowPanel(mat, mat.PicEnterName, 2160, 2040);
+    }
 }
 
 }  // namespace
