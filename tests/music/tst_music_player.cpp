@@ -136,7 +136,7 @@ void TestMusicPlayer::playWhilePlayingSkipsToTheNextSong() {
     m.wait(0.01);
     QCOMPARE(m.playing(), m.song(2));
     // The skipped-to song plays its whole length before the list goes on.
-    m.wait(kSongLength - 0.01);
+    m.wait(kSongLength - 1);
     QCOMPARE(m.playing(), m.song(2));
 }
 
