@@ -1,10 +1,185 @@
 #include "computer/computer_turn.h"
 
+#include "carddb/deck_loader.h"
+#include "combat/battle.h"
+#include "computer/computer_magic.h"
+#include "computer/computer_values.h"
+#include "computer/placement.h"
 #include "duel/game_mat.h"
+#include "engine/game_error.h"
+#include "engine/scheduler.h"
+#include "engine/timings.h"
+#include "magic/mass_effects.h"
+
+#include <QLoggingCategory>
+
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcComputer, "zarnok.computer")
 
 namespace zarnok {
 
-// The computer places its cards when it is dealt; its plays and attacks come here.
-void ComputerTurn(GameMat&) {}
+namespace {
+
+constexpr int kWeakCardsNeeded = 3;
+constexpr int kUmbralPitDrop = 1500;
+constexpr int kExtraPlacementDrop = 500;
+constexpr int kSwitchEmptyAbove = 1;
+constexpr int kSwitchAttackAbove = 100;
+
+// The turn keeps its human-empty, weak-card and computer-empty counts in the counters it shares
+// with the placement, which keeps its face-down count in the first of them.
+enum Shared { kHumanEmpty = 0, kWeakCount = 1, kComputerEmpty = 2 };
+
+struct Plan {
+    qint16 bestHuman = 0, bestComputer = 0;
+    bool casket = false;
+    int handPurgeSlot = 0, umbralPitSlot = 0;  // slot + 1; 0 for none
+};
+
+int weakCount(const GameMat& mat) {
+    int count = 0;
+    for (int i = 0; i < 5; ++i) {
+        count += isWeakHandCard(mat, i) ? 1 : 0;
+    }
+    return count;
+}
+
+int emptyMonsterSlots(const Row5& row) {
+    int count = 0;
+    for (const Control* slot : row) {
+        count += GameMat::isEmptySlot(slot) ? 1 : 0;
+    }
+    return count;
+}
+
+// Every slot counts, empty ones with the values of the row they last held.
+void weighMonsters(GameMat& mat, Plan& plan) {
+    for (int i = 0; i < 5; ++i) {
+        SetBattleValues(mat, i, i);
+        plan.bestHuman = std::max(plan.bestHuman, humanBattleValue(mat, i));
+        plan.bestComputer = std::max(plan.bestComputer, computerBattleValue(mat, i));
+    }
+}
+
+// Direct cards are played as the scan meets them; the mass cards are only noted.
+void scanMagic(GameMat& mat, Plan& plan) {
+    for (int i = 0; i < 5; ++i) {
+        if (GameMat::isEmptySlot(mat.P2PicMagicZone[i])) {
+            continue;
+        }
+        const QString name = mat.cardText(mat.P2Deck, mat.P2MagicRow[i], column::kName);
+        if (name == QLatin1String("The_Merry_Casket")) {
+            plan.casket = true;
+        } else if (name == QLatin1String("Hand Purge")) {
+            plan.handPurgeSlot = i + 1;
+        } else if (name == QLatin1String("Umbral_Pit")) {
+            plan.umbralPitSlot = i + 1;
+        } else if (name == QLatin1String("Emberfall")) {
+            ComputerPlayEmberfall(mat, i);
+        } else if (name == QLatin1String("Stormcall")) {
+            ComputerPlayStormcall(mat, i);
+        } else if (name == QLatin1String("Azure Tonic")) {
+            ComputerPlayAzureTonic(mat, i);
+        }
+    }
+}
+
+void lowerLimitAndPlace(GameMat& mat, int drop) {
+    mat.AiStrongLimit = checked16(mat.AiStrongLimit - drop);
+    PlaceComputerCards(mat);
+}
+
+// True when Umbral_Pit was played, which ends the turn.
+bool playMassCards(GameMat& mat, const Plan& plan) {
+    const bool weakHand = mat.AiShared[kWeakCount] >= kWeakCardsNeeded;
+    if (weakHand && plan.umbralPitSlot > 0 && plan.bestHuman > plan.bestComputer) {
+        lowerLimitAndPlace(mat, kUmbralPitDrop);
+        PlayUmbralPit(mat, plan.umbralPitSlot - 1, Caster::Computer);
+        return true;
+    }
+    if (weakHand && plan.handPurgeSlot > 0) {
+        PlayHandPurge(mat, plan.handPurgeSlot - 1, Caster::Computer);
+    }
+    if (weakHand && plan.casket && plan.handPurgeSlot == 0) {
+        ComputerPlayMerryCasket(mat);
+    }
+    return false;
+}
+
+void placeExtraCards(GameMat& mat) {
+    auto& shared = mat.AiShared;
+    shared[kHumanEmpty] = static_cast<qint16>(emptyMonsterSlots(mat.P1PicMonsterZone));
+    shared[kWeakCount] = static_cast<qint16>(weakCount(mat));
+    shared[kComputerEmpty] = static_cast<qint16>(emptyMonsterSlots(mat.P2PicMonsterZone));
+    if (shared[kWeakCount] >= kWeakCardsNeeded && shared[kComputerEmpty] >= 3 &&
+        shared[kHumanEmpty] >= shared[kComputerEmpty]) {
+        lowerLimitAndPlace(mat, kExtraPlacementDrop);
+    }
+}
+
+// One face-down monster with some attack is shown face up; its battle value stays as it was.
+void switchToAttack(GameMat& mat) {
+    if (mat.AiShared[kHumanEmpty] <= kSwitchEmptyAbove) {
+        return;
+    }
+    for (int k = 0; k < 5; ++k) {
+        Control* slot = mat.P2PicMonsterZone[k];
+        const int row = mat.P2MonsterRow[k];
+        if (!mat.isFaceDownP2(slot) ||
+            computerCardValue(mat, mat.P2Deck, row, column::kAttack) <= kSwitchAttackAbove) {
+            continue;
+        }
+        ShowCardPicture(mat, mat.cardText(mat.P2Deck, row, column::kName));
+        slot->setPicture(mat.DBPicture->picture());
+        slot->setTooltip(mat.monsterText(mat.P2Deck, row));
+        return;
+    }
+}
+
+// The first human monster that may still be attacked and is not stronger; -1 for none.
+int targetFor(const GameMat& mat, int k) {
+    for (int j = 0; j < 5; ++j) {
+        if (!GameMat::isEmptySlot(mat.P1PicMonsterZone[j]) && mat.P1CmdAttack[j]->isEnabled() &&
+            computerBattleValue(mat, k) >= humanBattleValue(mat, j)) {
+            return j;
+        }
+    }
+    return -1;
+}
+
+void attack(GameMat& mat) {
+    for (int k = 0; k < 5; ++k) {
+        const Control* slot = mat.P2PicMonsterZone[k];
+        if (GameMat::isEmptySlot(slot) || mat.isFaceDownP2(slot)) {
+            continue;
+        }
+        const int j = targetFor(mat, k);
+        if (j < 0) {
+            continue;
+        }
+        qCDebug(lcComputer) << "computer slot" << k << "attacks human slot" << j;
+        mat.P2OptAttack[k]->setSelected(true);
+        P1CmdAttack_Click(mat, j);
+        mat.scheduler.pause(timings::kAfterAttack);
+    }
+}
+
+}  // namespace
+
+void ComputerTurn(GameMat& mat) {
+    Plan plan;
+    mat.AiShared = {};
+    mat.AiShared[kWeakCount] = static_cast<qint16>(weakCount(mat));
+    weighMonsters(mat, plan);
+    scanMagic(mat, plan);
+    if (playMassCards(mat, plan)) {
+        return;
+    }
+    placeExtraCards(mat);
+    placeExtraCards(mat);
+    switchToAttack(mat);
+    attack(mat);
+}
 
 }  // namespace zarnok

@@ -1,4 +1,5 @@
-// The computer's half of the turn cycle: its magic plays, extra placements and attacks.
+// The computer's half of the turn cycle: it weighs both sides' monsters, plays its magic cards,
+// places more cards when its hand is weak, turns one defender to attack, and attacks.
 #pragma once
 
 namespace zarnok {

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "duel/game_mat.h"
+#include "duel/turn_cycle.h"
 
 namespace zarnok {
 
@@ -47,7 +48,7 @@ void SelectAllText(Control& focused) {
 void LogBattleLine(GameMat& mat) {
     static const QString versus = QStringLiteral(" <--Versus--> ");
     static const QString gap = QStringLiteral("  ");
-    if (mat.P1CmdDeal->caption() != QLatin1String("End Turn")) {
+    if (mat.P1CmdDeal->caption() != turn::kEndTurn) {
         mat.LstBattleLog->addItem(mat.LabP1Name->caption() + gap + mat.P1BattleText + versus +
                                   mat.P2BattleText);
     } else {

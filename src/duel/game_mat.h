@@ -53,6 +53,8 @@ struct BattleForm {
     Timer *TmrFlames, *TmrBattlePts;
     bool loaded = false;
     qint16 FlameStep = 0, PointsTick = 0, PointsStep = 0;
+    // The mat's battle routine is between its start and its finish (window and reveal pauses).
+    bool battleRunning = false;
 };
 
 // The game-end dialog.

@@ -32,21 +32,25 @@ int cardsLeft(const GameMat& mat, const Deck& deck, qint16 position) {
     return std::min<int>(mat.DeckSize, static_cast<int>(deck.size())) - position;
 }
 
+bool dealCard(GameMat& mat, Control* slot, const Deck& deck, qint16& position, qint16& handRow) {
+    if (cardsLeft(mat, deck, position) <= 0) {
+        qCInfo(lcTurn) << "deck exhausted at row" << position;
+        return false;
+    }
+    ShowCardPicture(mat, mat.cardText(deck, position, column::kName));
+    slot->setPicture(mat.DBPicture->picture());
+    slot->setTooltip(mat.cardDescription(deck, position));
+    handRow = position;
+    position = checked16(position + 1);
+    return true;
+}
+
 void dealHand(GameMat& mat, const Row5& hand, const Deck& deck, qint16& position,
               std::array<qint16, 5>& handRow) {
     for (int i = 0; i < 5; ++i) {
-        if (GameMat::hasPicture(hand[i])) {
-            continue;
-        }
-        if (cardsLeft(mat, deck, position) <= 0) {
-            qCInfo(lcTurn) << "deck exhausted at row" << position;
+        if (!GameMat::hasPicture(hand[i]) && !dealCard(mat, hand[i], deck, position, handRow[i])) {
             return;
         }
-        ShowCardPicture(mat, mat.cardText(deck, position, column::kName));
-        hand[i]->setPicture(mat.DBPicture->picture());
-        hand[i]->setTooltip(mat.cardDescription(deck, position));
-        handRow[i] = position;
-        position = checked16(position + 1);
     }
 }
 
@@ -123,6 +127,10 @@ void P1CmdDeal_Click(GameMat& mat) {
 
 void DealHuman(GameMat& mat) {
     dealHand(mat, mat.P1PicCard, mat.P1Deck, mat.P1DeckPos, mat.P1HandRow);
+}
+
+bool dealHumanCard(GameMat& mat, int slot) {
+    return dealCard(mat, mat.P1PicCard[slot], mat.P1Deck, mat.P1DeckPos, mat.P1HandRow[slot]);
 }
 
 void DealComputer(GameMat& mat) {

@@ -24,6 +24,9 @@ void P1CmdDeal_Click(GameMat& mat);
 void DealHuman(GameMat& mat);
 // The same for the computer, which then places its cards with the threshold at 1400.
 void DealComputer(GameMat& mat);
+// Deals the human's next card into hand slot `slot`, as his deal does; false when his deck has
+// no card left.
+bool dealHumanCard(GameMat& mat, int slot);
 
 // A deck runs low once its position reaches DeckSize - 6 (so also when it has no card left).
 bool deckRunsLow(const GameMat& mat);

@@ -2,12 +2,14 @@
 
 #include "duel/game_mat.h"
 #include "player/drag_drop.h"
+#include "player/slot_menus.h"
 #include "player/hover.h"
 
 namespace zarnok {
 
 void installPlayer(GameMat& mat) {
     installDragDrop(mat);
+    installSlotMenus(mat);
     installHover(mat);
 }
 

@@ -2,6 +2,7 @@
 // what a deck without cards deals, and that a failure never leaves the button blocked.
 #include <QTest>
 
+#include "duel/game_end.h"
 #include "duel/turn_cycle.h"
 #include "engine/game_error.h"
 #include "engine/input.h"
@@ -61,6 +62,18 @@ private slots:
         QCOMPARE(f.mat.P1PicCard[4]->tooltip(), QStringLiteral("Card 4  ATK:100  DEF:100"));
         QCOMPARE(f.mat.AiStrongLimit, 1400);
         QVERIFY(f.mat.DealReady);
+    }
+
+    void oneCardDealsLikeTheHand() {
+        MatFixture f;
+        f.setDecks(weakDeck(2));
+        QVERIFY(dealHumanCard(f.mat, 3));
+        QVERIFY(dealHumanCard(f.mat, 1));
+        QVERIFY(!dealHumanCard(f.mat, 0));
+        QCOMPARE(f.mat.P1PicCard[1]->tooltip(), QStringLiteral("Card 1  ATK:100  DEF:100"));
+        QCOMPARE(f.mat.P1HandRow[3], 0);
+        QCOMPARE(f.mat.P1DeckPos, 2);
+        QVERIFY(!GameMat::hasPicture(f.mat.P1PicCard[0]));
     }
 
     void bothDecksReshuffleWhenEitherRunsLow_data() {
@@ -159,6 +172,26 @@ private slots:
         QVERIFY(!f.mat.P1CmdAttack[2]->isEnabled());
         QCOMPARE(f.mat.P1PicMonsterZone[1]->drop(), DropMode::None);
         QVERIFY(f.mat.P1PicCard[0]->isEnabled());
+    }
+
+    // A game that ends while the click runs (a battle in the computer's turn) deals the human
+    // no new hand; the button still ends at "Your Turn" and works again.
+    void aGameEndedDuringTheClickDealsNoHand() {
+        MatFixture f;
+        f.setDecks(weakDeck(40));
+        f.duel();
+        input::click(f.time, *f.mat.P1CmdDeal);
+        f.mat.P1PicCard[0]->setPicture(Picture::none());
+        f.time.postAfter(200, [&] {
+            GameMat::setNumber(f.mat.P1LabLifePts, 0);
+            CheckLifePoints(f.mat);
+        });
+        input::click(f.time, *f.mat.P1CmdDeal);
+        QVERIFY(f.mat.frmGameEnd.window->isVisible());
+        QVERIFY(!GameMat::hasPicture(f.mat.P1PicCard[0]));
+        QCOMPARE(f.mat.P1DeckPos, 5);
+        QCOMPARE(f.mat.P1CmdDeal->caption(), QStringLiteral("Your Turn"));
+        QVERIFY(f.mat.DealReady);
     }
 
     void aFailureInTheMiddleOfAClickUnblocksTheButton() {

@@ -1,9 +1,10 @@
-// zarnok-duel [--appdir DIR] [--db FILE] [--seed N] [SCRIPT]
+// zarnok-duel [--appdir DIR] [--db FILE] [--seed N] [--autoplay DUELS] [SCRIPT]
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 
+#include "autoplay.h"
 #include "driver.h"
 
 int main(int argc, char* argv[]) {
@@ -19,7 +20,10 @@ int main(int argc, char* argv[]) {
                                 QStringLiteral("FILE"), QStringLiteral("NotSet"));
     const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Fixes every draw."),
                                   QStringLiteral("N"), QStringLiteral("1"));
-    parser.addOptions({appDir, db, seed});
+    const QCommandLineOption autoplay(QStringLiteral("autoplay"),
+                                      QStringLiteral("Plays whole duels against the computer."),
+                                      QStringLiteral("DUELS"));
+    parser.addOptions({appDir, db, seed, autoplay});
     parser.addPositionalArgument(QStringLiteral("script"), QStringLiteral("Commands (or stdin)."));
     if (!parser.parse(app.arguments())) {
         QTextStream(stderr) << parser.errorText() << Qt::endl;
@@ -34,6 +38,19 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
+    const zarnok::Driver::Options options{
+        QDir(parser.value(appDir)).absolutePath() + QLatin1Char('/'), parser.value(db), seedValue};
+    QTextStream out(stdout);
+    if (parser.isSet(autoplay)) {
+        bool duelsOk = false;
+        const int duels = parser.value(autoplay).toInt(&duelsOk);
+        if (!duelsOk || duels < 1) {
+            QTextStream(stderr) << parser.helpText();
+            return 2;
+        }
+        return zarnok::Autoplay(options, out).run(duels);
+    }
+
     QFile script;
     if (parser.positionalArguments().isEmpty()) {
         script.open(stdin, QIODevice::ReadOnly);
@@ -44,10 +61,7 @@ int main(int argc, char* argv[]) {
             return 2;
         }
     }
-    QTextStream out(stdout);
     QTextStream in(&script);
-    zarnok::Driver driver(
-        {QDir(parser.value(appDir)).absolutePath() + QLatin1Char('/'), parser.value(db), seedValue},
-        out);
+    zarnok::Driver driver(options, out);
     return driver.run(in);
 }

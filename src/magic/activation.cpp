@@ -1,0 +1,113 @@
+#include "magic/activation.h"
+
+#include "duel/game_end.h"
+#include "duel/game_mat.h"
+#include "magic/battle_log.h"
+#include "magic/direct_effects.h"
+#include "magic/mass_effects.h"
+#include "magic/selection_modes.h"
+
+#include <QLoggingCategory>
+
+#include <array>
+
+Q_LOGGING_CATEGORY(lcMagic, "zarnok.magic")
+
+namespace zarnok {
+
+namespace {
+
+struct MagicEffect {
+    const char* name;
+    void (*play)(GameMat& mat, int slot);
+};
+
+// Names are compared exactly, in this order; the first match plays.
+constexpr std::array<MagicEffect, 7> kEffectTable{{
+    {"Umbral_Pit", [](GameMat& mat, int slot) { PlayUmbralPit(mat, slot, Caster::Human); }},
+    {"The_Merry_Casket", StartMerryCasket},
+    {"Twin-Fang_Strike", StartTwinFangStrike},
+    {"Emberfall", PlayEmberfall},
+    {"Hand Purge", [](GameMat& mat, int slot) { PlayHandPurge(mat, slot, Caster::Human); }},
+    {"Stormcall", PlayStormcall},
+    {"Azure Tonic", PlayAzureTonic},
+}};
+
+const MagicEffect* findEffect(const QString& cardName) {
+    for (const MagicEffect& effect : kEffectTable) {
+        if (cardName == QLatin1String(effect.name)) {
+            return &effect;
+        }
+    }
+    return nullptr;
+}
+
+bool selectionPanelOpen(const GameMat& mat) {
+    return mat.PicMerryCasket->isVisible() || mat.PicTwinFangAtk->isVisible();
+}
+
+// DealReady is false for exactly as long as the activation runs, also when it fails.
+class ActivationGuard {
+public:
+    explicit ActivationGuard(GameMat& mat) : mat_(mat) { mat_.DealReady = false; }
+    ~ActivationGuard() { mat_.DealReady = true; }
+    ActivationGuard(const ActivationGuard&) = delete;
+    ActivationGuard& operator=(const ActivationGuard&) = delete;
+
+private:
+    GameMat& mat_;
+};
+
+void playDirectEffect(GameMat& mat, int slot, const QString& cardName) {
+    changeLifePoints(mat, *findDirectEffect(cardName), Caster::Human);
+    discardActivatedCard(mat, slot);
+    CheckLifePoints(mat);
+}
+
+}  // namespace
+
+void P1CmdInitiate_Click(GameMat& mat, int slot) {
+    if (!mat.DealReady || selectionPanelOpen(mat)) {
+        qCDebug(lcMagic) << "activation of slot" << slot << "ignored: another action runs";
+        return;
+    }
+    ActivationGuard guard(mat);
+    const QString name = mat.cardText(mat.P1Deck, mat.P1MagicRow[slot], column::kName);
+    if (const MagicEffect* effect = findEffect(name)) {
+        effect->play(mat, slot);
+        return;
+    }
+    discardActivatedCard(mat, slot);
+    mat.P1PicGraveyard->setTooltip(kNoCardFunction);
+}
+
+void PlayEmberfall(GameMat& mat, int slot) {
+    playDirectEffect(mat, slot, QStringLiteral("Emberfall"));
+}
+
+void PlayStormcall(GameMat& mat, int slot) {
+    playDirectEffect(mat, slot, QStringLiteral("Stormcall"));
+}
+
+void PlayAzureTonic(GameMat& mat, int slot) {
+    playDirectEffect(mat, slot, QStringLiteral("Azure Tonic"));
+}
+
+void discardActivatedCard(GameMat& mat, int slot) {
+    Control* magicSlot = mat.P1PicMagicZone[slot];
+    mat.P1PicGraveyard->setPicture(magicSlot->picture());
+    mat.P1PicGraveyard->setTooltip(magicSlot->tooltip());
+    magicSlot->setPicture(mat.PicMagicRowEmpty->picture());
+    mat.P1CmdInitiate[slot]->setEnabled(false);
+    mat.P1CmdInitiate[slot]->hide();
+}
+
+void logAndDiscardActivatedCard(GameMat& mat, int slot) {
+    addLogLine(mat,
+               mat.LabP1Name->caption() + QStringLiteral(" Discarding:  ") +
+                   mat.P1PicMagicZone[slot]->tooltip(),
+               LogSelect::No);
+    discardActivatedCard(mat, slot);
+}
+
+}  // namespace zarnok

@@ -1,0 +1,41 @@
+#include "magic/direct_effects.h"
+
+#include "duel/game_mat.h"
+
+#include <array>
+
+namespace zarnok {
+
+namespace {
+
+constexpr std::array<DirectEffect, 3> kDirectEffects{{
+    {"Emberfall", 0, -800},
+    {"Stormcall", 0, -300},
+    {"Azure Tonic", 400, 400},
+}};
+
+// A side whose amount is nought keeps its caption untouched.
+void addTo(Control* label, int amount) {
+    if (amount != 0) {
+        GameMat::setNumber(label, GameMat::number(label) + amount);
+    }
+}
+
+}  // namespace
+
+const DirectEffect* findDirectEffect(const QString& cardName) {
+    for (const DirectEffect& effect : kDirectEffects) {
+        if (cardName == QLatin1String(effect.name)) {
+            return &effect;
+        }
+    }
+    return nullptr;
+}
+
+void changeLifePoints(GameMat& mat, const DirectEffect& effect, Caster caster) {
+    const bool human = caster == Caster::Human;
+    addTo(mat.P1LabLifePts, human ? effect.toCaster : effect.toOpponent);
+    addTo(mat.P2LabLifePts, human ? effect.toOpponent : effect.toCaster);
+}
+
+}  // namespace zarnok

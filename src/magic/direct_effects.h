@@ -1,0 +1,25 @@
+// The three magic cards that only change life points, the same in either duelist's hand: an
+// amount for the one who plays the card and one for the opponent.
+#pragma once
+
+#include <QString>
+
+namespace zarnok {
+
+class GameMat;
+
+enum class Caster { Human = 0, Computer = 1 };
+
+struct DirectEffect {
+    const char* name;
+    int toCaster;
+    int toOpponent;
+};
+
+// The effect of the card with exactly this name; nullptr for any other name.
+const DirectEffect* findDirectEffect(const QString& cardName);
+
+// Changes the life points the effect touches, the human's label before the computer's.
+void changeLifePoints(GameMat& mat, const DirectEffect& effect, Caster caster);
+
+}  // namespace zarnok

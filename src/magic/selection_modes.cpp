@@ -1,0 +1,151 @@
+#include "magic/selection_modes.h"
+
+#include "duel/game_mat.h"
+#include "engine/game_error.h"
+#include "engine/scheduler.h"
+#include "engine/timer.h"
+#include "engine/timings.h"
+#include "magic/activation.h"
+#include "magic/show_panel.h"
+
+namespace zarnok {
+
+namespace {
+
+using Marks = std::array<Control*, 3>;
+
+// Common to both modes: only the human's graveyard takes cards while the panel is open.
+void enterMode(GameMat& mat, int slot, Control* panel, int left, int top) {
+    mat.ActiveMagicSlot = checked16(slot);
+    ShowPanel(mat, panel, left, top);
+    mat.P1CmdDeal->hide();
+    mat.LockMonsterDrop = true;
+    mat.LockMagicDrop = true;
+    mat.P1PicGraveyard->setDrop(DropMode::Auto);
+    for (int i = 0; i < 5; ++i) {
+        mat.P1PicMonsterZone[i]->setDrop(DropMode::None);
+        mat.P1PicMagicZone[i]->setDrop(DropMode::None);
+    }
+}
+
+void leaveMode(GameMat& mat, Control* panel, const Marks& marks) {
+    panel->hide();
+    mat.P1CmdDeal->show();
+    mat.LockMonsterDrop = false;
+    mat.LockMagicDrop = false;
+    for (Control* mark : marks) {
+        mark->setFill(kMarkUnset);
+    }
+}
+
+// The first unset mark, or nullptr when all three are set.
+Control* nextMark(const Marks& marks) {
+    for (Control* mark : marks) {
+        if (mark->fill() == kMarkUnset) {
+            return mark;
+        }
+    }
+    return nullptr;
+}
+
+// The last mark: the button flickers, then the program presses it.
+void pressAfterFlicker(GameMat& mat, Control* button, void (*click)(GameMat&)) {
+    button->hide();
+    mat.scheduler.pause(timings::kSelectionFlicker);
+    button->show();
+    click(mat);
+}
+
+// Twin-Fang_Strike after the second own monster: the computer's graveyard takes the last card.
+void turnToComputerMonster(GameMat& mat) {
+    mat.P1PicGraveyard->setDrop(DropMode::None);
+    mat.P2PicGraveyard->setDrop(DropMode::Auto);
+    for (int i = 0; i < 5; ++i) {
+        mat.P1PicMonsterZone[i]->setEnabled(false);
+        mat.P2PicMonsterZone[i]->setDrag(DragMode::Auto);
+    }
+}
+
+void restoreSlotsAfterFang(GameMat& mat, int i) {
+    mat.P1PicMonsterZone[i]->setDrag(DragMode::Off);
+    mat.P1PicMonsterZone[i]->setEnabled(true);
+    mat.P2PicMonsterZone[i]->setEnabled(true);
+    mat.P1PicCard[i]->setDrag(DragMode::Auto);
+    const Control* magic = mat.P1PicMagicZone[i];
+    if (!GameMat::isEmptySlot(magic) && !mat.isFaceDownP1(magic)) {
+        mat.P1CmdInitiate[i]->show();
+    }
+    mat.P1CmdInitiate[i]->setEnabled(true);
+    if (GameMat::isEmptySlot(mat.P1PicMonsterZone[i])) {
+        mat.P1CmdAttack[i]->setEnabled(false);
+        mat.P1CmdAttack[i]->hide();
+    }
+    if (GameMat::isEmptySlot(mat.P2PicMonsterZone[i])) {
+        mat.P2OptAttack[i]->setEnabled(false);
+        mat.P2OptAttack[i]->hide();
+    }
+}
+
+}  // namespace
+
+void StartMerryCasket(GameMat& mat, int slot) {
+    enterMode(mat, slot, mat.PicMerryCasket, 3000, 3480);
+}
+
+void StartTwinFangStrike(GameMat& mat, int slot) {
+    enterMode(mat, slot, mat.PicTwinFangAtk, 3120, 3240);
+    for (int i = 0; i < 5; ++i) {
+        mat.P1PicMonsterZone[i]->setDrag(DragMode::Auto);
+        mat.P1PicCard[i]->setDrag(DragMode::Off);
+        mat.P1CmdInitiate[i]->setEnabled(false);
+        mat.P1CmdInitiate[i]->hide();
+    }
+}
+
+void P1PicGraveyard_Change(GameMat& mat) {
+    if (mat.PicMerryCasket->isVisible()) {
+        if (Control* mark = nextMark(mat.Shape1)) {
+            mark->setFill(kMarkSet);
+            if (mark == mat.Shape1[2]) {
+                pressAfterFlicker(mat, mat.CmdCasketDone, CmdCasketDone_Click);
+            }
+            return;
+        }
+    }
+    if (mat.PicTwinFangAtk->isVisible()) {
+        Control* mark = nextMark(mat.Shape2);
+        if (mark == mat.Shape2[0]) {
+            mark->setFill(kMarkSet);
+        } else if (mark == mat.Shape2[1]) {
+            mark->setFill(kMarkSet);
+            turnToComputerMonster(mat);
+        }
+    }
+}
+
+void P2PicGraveyard_Change(GameMat& mat) {
+    if (!mat.PicTwinFangAtk->isVisible() || mat.Shape2[2]->fill() != kMarkUnset) {
+        return;
+    }
+    mat.Shape2[2]->setFill(kMarkSet);
+    pressAfterFlicker(mat, mat.CmdFangCancel, CmdFangCancel_Click);
+}
+
+void CmdCasketDone_Click(GameMat& mat) {
+    leaveMode(mat, mat.PicMerryCasket, mat.Shape1);
+    mat.P1PicGraveyard->setDrop(DropMode::None);
+    logAndDiscardActivatedCard(mat, mat.ActiveMagicSlot);
+}
+
+void CmdFangCancel_Click(GameMat& mat) {
+    leaveMode(mat, mat.PicTwinFangAtk, mat.Shape2);
+    mat.P2PicGraveyard->setDrop(DropMode::None);
+    mat.P1PicGraveyard->setDrop(DropMode::None);
+    logAndDiscardActivatedCard(mat, mat.ActiveMagicSlot);
+    for (int i = 0; i < 5; ++i) {
+        restoreSlotsAfterFang(mat, i);
+    }
+    mat.Timer2->setInterval(timings::kFangCleanup);
+}
+
+}  // namespace zarnok

@@ -1,0 +1,146 @@
+#include "autoplay.h"
+
+#include "duel/mat_fields.h"
+#include "engine/input.h"
+#include "engine/scheduler.h"
+#include "human_policy.h"
+
+#include <QJsonDocument>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcAutoplay, "zarnok.autoplay")
+
+namespace zarnok {
+
+namespace {
+
+constexpr int kTurnLimit = 2000;     // a duel that has not ended by then counts as unfinished
+constexpr int kStallTurns = 20;      // turns without any change before a duel counts as stalled
+constexpr double kSetupWait = 5.0;   // the set-up panel opens three seconds after load
+constexpr double kPanelGrown = 0.5;  // the set-up panel's growing animation
+
+}  // namespace
+
+Autoplay::Autoplay(const Driver::Options& options, QTextStream& out)
+    : quiet_(&sink_), out_(out), driver_(options, quiet_) {
+    QLoggingCategory::setFilterRules(QStringLiteral("zarnok.*.debug=false"));
+    driver_.scheduler().setFailureReporter([this](const QString& failure) {
+        ++errors_;
+        out_ << "error: " << failure << Qt::endl;
+    });
+}
+
+void Autoplay::watch() {
+    GameMat& mat = driver_.mat();
+    QObject::connect(mat.frmBattle.window, &Control::changed, mat.frmBattle.window, [this, &mat] {
+        const bool shown = mat.frmBattle.window->isVisible();
+        battles_ += shown && !battleShown_ ? 1 : 0;
+        battleShown_ = shown;
+    });
+    QObject::connect(mat.LstBattleLog, &Control::changed, mat.LstBattleLog, [this, &mat] {
+        const QStringList& lines = mat.LstBattleLog->items();
+        logSeen_ = std::min(logSeen_, lines.size());
+        for (; logSeen_ < lines.size(); ++logSeen_) {
+            computerEffects_ +=
+                lines[logSeen_].startsWith(QLatin1String("Computer Discarding:  ")) ? 1 : 0;
+        }
+    });
+}
+
+// Load, wait for the set-up panel and accept the offered name.
+void Autoplay::openDuel() {
+    driver_.start();
+    watch();
+    GameMat& mat = driver_.mat();
+    driver_.scheduler().pause(kSetupWait);
+    driver_.scheduler().pause(kPanelGrown);
+    // The debug name lets the player clear a stalled mat with the deck zone.
+    mat.TxtDuelistName->setText(QStringLiteral("Quorvane"));
+    input::click(driver_.scheduler(), *mat.Command1);
+}
+
+// What changes while a duel makes progress.
+QList<qint64> Autoplay::progress() const {
+    const GameMat& mat = driver_.mat();
+    return {GameMat::number(mat.P1LabLifePts), GameMat::number(mat.P2LabLifePts), mat.P1DeckPos,
+            mat.P2DeckPos, battles_};
+}
+
+Autoplay::DuelResult Autoplay::playDuel() {
+    GameMat& mat = driver_.mat();
+    HumanPolicy human(mat, driver_.dialogs());
+    const int battlesBefore = battles_, effectsBefore = computerEffects_, errorsBefore = errors_;
+    DuelResult result;
+    QList<qint64> last = progress();
+    int stillTurns = 0;
+    while (mat.Game_Mat->isEnabled() && result.turns < kTurnLimit) {
+        if (mat.P1CmdDeal->caption() == QLatin1String("Your Turn")) {
+            human.playTurn();
+            if (!mat.Game_Mat->isEnabled()) {
+                break;
+            }
+            ++result.turns;
+        }
+        if (!input::click(driver_.scheduler(), *mat.P1CmdDeal)) {
+            qCWarning(lcAutoplay) << "the deal button refused the click";
+            break;
+        }
+        stillTurns = progress() == last ? stillTurns + 1 : 0;
+        last = progress();
+        if (stillTurns == kStallTurns) {
+            // Neither side can move: the debug reshuffle clears the mat for the next duel.
+            input::doubleClick(driver_.scheduler(), *mat.P1PicDeckZone);
+            result.outcome = QStringLiteral("stalled");
+            break;
+        }
+    }
+    if (!mat.Game_Mat->isEnabled()) {
+        result.outcome = mat.frmGameEnd.imgWin->isVisible() ? QStringLiteral("human won")
+                                                            : QStringLiteral("computer won");
+        input::click(driver_.scheduler(), *mat.frmGameEnd.CmdContinue);
+    }
+    if (result.outcome.isEmpty()) {
+        qCWarning(lcAutoplay).noquote()
+            << QJsonDocument(matState(mat)).toJson(QJsonDocument::Indented);
+    }
+    result.battles = battles_ - battlesBefore;
+    result.effects = human.activations() + computerEffects_ - effectsBefore;
+    result.errors = errors_ - errorsBefore;
+    return result;
+}
+
+void Autoplay::print(int number, const DuelResult& result) {
+    out_ << "duel " << number << ": "
+         << (result.outcome.isEmpty() ? QStringLiteral("unfinished") : result.outcome) << ", turns "
+         << result.turns << ", battles " << result.battles << ", effects " << result.effects
+         << ", errors " << result.errors << Qt::endl;
+}
+
+int Autoplay::run(int duels) {
+    openDuel();
+    int played = 0;
+    for (int number = 1; number <= duels; ++number) {
+        const DuelResult result = playDuel();
+        print(number, result);
+        ++played;
+        total_.humanWins += result.outcome == QLatin1String("human won") ? 1 : 0;
+        total_.computerWins += result.outcome == QLatin1String("computer won") ? 1 : 0;
+        total_.stalled += result.outcome == QLatin1String("stalled") ? 1 : 0;
+        total_.unfinished += result.outcome.isEmpty() ? 1 : 0;
+        total_.turns += result.turns;
+        total_.battles += result.battles;
+        total_.effects += result.effects;
+        total_.errors += result.errors;
+        if (result.outcome.isEmpty()) {
+            break;
+        }
+    }
+    out_ << "total: duels " << played << ", human won " << total_.humanWins << ", computer won "
+         << total_.computerWins << ", stalled " << total_.stalled << ", unfinished "
+         << total_.unfinished << ", turns " << total_.turns << ", battles " << total_.battles
+         << ", effects " << total_.effects << ", errors " << total_.errors << ", virtual time "
+         << driver_.scheduler().elapsedMs() / 1000 << " s" << Qt::endl;
+    return total_.errors == 0 && total_.unfinished == 0 ? 0 : 1;
+}
+
+}  // namespace zarnok

@@ -1,0 +1,45 @@
+// Whole duels on virtual time: the policy's human against the real computer, "Continue" after
+// each game, one summary line per duel and a total. Errors are the failures the game's event
+// boundary reported.
+#pragma once
+
+#include "driver.h"
+
+#include <QTextStream>
+
+namespace zarnok {
+
+class Autoplay {
+public:
+    Autoplay(const Driver::Options& options, QTextStream& out);
+
+    // Plays `duels` duels; 0 when none reported an error and all ended, else 1.
+    int run(int duels);
+
+private:
+    struct Tally {
+        int humanWins = 0, computerWins = 0, stalled = 0, unfinished = 0;
+        qint64 turns = 0, battles = 0, effects = 0, errors = 0;
+    };
+    struct DuelResult {
+        QString outcome;  // "human won", "computer won", "stalled"; empty when unfinished
+        int turns = 0, battles = 0, effects = 0, errors = 0;
+    };
+
+    void openDuel();
+    DuelResult playDuel();
+    void watch();
+    QList<qint64> progress() const;
+    void print(int number, const DuelResult& result);
+
+    QString sink_;
+    QTextStream quiet_;
+    QTextStream& out_;
+    mutable Driver driver_;
+    Tally total_;
+    int battles_ = 0, computerEffects_ = 0, errors_ = 0;
+    qsizetype logSeen_ = 0;
+    bool battleShown_ = false;
+};
+
+}  // namespace zarnok

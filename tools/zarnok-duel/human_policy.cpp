@@ -1,0 +1,176 @@
+#include "human_policy.h"
+
+#include "engine/input.h"
+#include "engine/scheduler.h"
+#include "script_dialogs.h"
+
+namespace zarnok {
+
+namespace {
+
+constexpr qint64 kWeakCard = 1000;  // hand monsters the casket throws away
+constexpr int kShowCard = 0;        // the magic slot menu's item
+constexpr double kSettle = 0.2;     // lets the Twin-Fang cleanup timer tick
+
+Control* firstEmpty(const Row5& row) {
+    for (Control* slot : row) {
+        if (GameMat::isEmptySlot(slot)) {
+            return slot;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+HumanPolicy::HumanPolicy(GameMat& mat, ScriptDialogs& dialogs) : mat_(mat), dialogs_(dialogs) {}
+
+void HumanPolicy::playTurn() {
+    placeCards();
+    if (!gameOver()) {
+        activateMagic();
+    }
+    if (!gameOver()) {
+        attack();
+    }
+}
+
+bool HumanPolicy::gameOver() const {
+    return !mat_.Game_Mat->isEnabled();
+}
+
+void HumanPolicy::placeCards() {
+    for (int i = 0; i < 5; ++i) {
+        Control* hand = mat_.P1PicCard[i];
+        if (!input::canDrag(*hand)) {
+            continue;
+        }
+        const bool magic = mat_.isMagic(mat_.P1Deck, mat_.P1HandRow[i]);
+        Control* target = firstEmpty(magic ? mat_.P1PicMagicZone : mat_.P1PicMonsterZone);
+        if (target) {
+            input::dragAndDrop(mat_.scheduler, *hand, target);
+        }
+    }
+}
+
+void HumanPolicy::activateMagic() {
+    for (int k = 0; k < 5 && !gameOver(); ++k) {
+        Control* slot = mat_.P1PicMagicZone[k];
+        Control* initiate = mat_.P1CmdInitiate[k];
+        if (GameMat::isEmptySlot(slot) || !initiate->isEnabled()) {
+            continue;
+        }
+        if (!initiate->isVisible()) {
+            dialogs_.setMenuChoice(kShowCard);
+            input::mouseDown(mat_.scheduler, *slot, 2);
+            dialogs_.setMenuChoice(-1);
+        }
+        if (input::click(mat_.scheduler, *initiate)) {
+            ++activations_;
+        }
+        handleCasket();
+        handleTwinFang();
+    }
+}
+
+void HumanPolicy::handleCasket() {
+    for (int i = 0; i < 5 && mat_.PicMerryCasket->isVisible(); ++i) {
+        const int row = mat_.P1HandRow[i];
+        const auto attack = mat_.cardNumber(mat_.P1Deck, row, column::kAttack);
+        if (input::canDrag(*mat_.P1PicCard[i]) && !mat_.isMagic(mat_.P1Deck, row) && attack &&
+            *attack < kWeakCard) {
+            input::dragAndDrop(mat_.scheduler, *mat_.P1PicCard[i], mat_.P1PicGraveyard);
+        }
+    }
+    if (mat_.PicMerryCasket->isVisible()) {
+        input::click(mat_.scheduler, *mat_.CmdCasketDone);
+    }
+}
+
+void HumanPolicy::handleTwinFang() {
+    if (!mat_.PicTwinFangAtk->isVisible()) {
+        return;
+    }
+    int own = 0;
+    for (const Control* slot : mat_.P1PicMonsterZone) {
+        own += GameMat::isEmptySlot(slot) ? 0 : 1;
+    }
+    if (own >= 2 && strongestComputerMonster() >= 0) {
+        for (int n = 0; n < 2; ++n) {
+            input::dragAndDrop(mat_.scheduler, *mat_.P1PicMonsterZone[weakestOwnMonster()],
+                               mat_.P1PicGraveyard);
+        }
+        const int theirs = strongestComputerMonster();
+        input::dragAndDrop(mat_.scheduler, *mat_.P2PicMonsterZone[theirs], mat_.P2PicGraveyard);
+    }
+    if (mat_.PicTwinFangAtk->isVisible()) {
+        input::click(mat_.scheduler, *mat_.CmdFangCancel);
+    }
+    mat_.scheduler.pause(kSettle);
+}
+
+void HumanPolicy::attack() {
+    for (int j = 0; j < 5 && !gameOver(); ++j) {
+        const auto mine = humanValue(j);
+        Control* button = mat_.P1CmdAttack[j];
+        if (!mine || !button->isReachable()) {
+            continue;
+        }
+        const int target = strongestComputerMonster(*mine);
+        if (target >= 0 && input::click(mat_.scheduler, *mat_.P2OptAttack[target])) {
+            input::click(mat_.scheduler, *button);
+        }
+    }
+}
+
+std::optional<qint64> HumanPolicy::humanValue(int slot) const {
+    const Control* zone = mat_.P1PicMonsterZone[slot];
+    if (GameMat::isEmptySlot(zone) || mat_.isFaceDownP1(zone)) {
+        return std::nullopt;
+    }
+    return mat_.cardNumber(mat_.P1Deck, mat_.P1MonsterRow[slot], column::kAttack);
+}
+
+std::optional<qint64> HumanPolicy::computerValue(int slot) const {
+    const Control* zone = mat_.P2PicMonsterZone[slot];
+    if (GameMat::isEmptySlot(zone)) {
+        return std::nullopt;
+    }
+    const int col = mat_.isFaceDownP2(zone) ? column::kDefense : column::kAttack;
+    return mat_.cardNumber(mat_.P2Deck, mat_.P2MonsterRow[slot], col);
+}
+
+int HumanPolicy::weakestOwnMonster() const {
+    int weakest = -1;
+    qint64 lowest = 0;
+    for (int i = 0; i < 5; ++i) {
+        if (GameMat::isEmptySlot(mat_.P1PicMonsterZone[i])) {
+            continue;
+        }
+        const qint64 value =
+            mat_.cardNumber(mat_.P1Deck, mat_.P1MonsterRow[i], column::kAttack).value_or(0);
+        if (weakest < 0 || value < lowest) {
+            weakest = i;
+            lowest = value;
+        }
+    }
+    return weakest;
+}
+
+int HumanPolicy::strongestComputerMonster(std::optional<qint64> below) const {
+    int strongest = -1;
+    qint64 highest = 0;
+    for (int k = 0; k < 5; ++k) {
+        const auto value = computerValue(k);
+        if (!value || (below && (*value >= *below || !mat_.P2OptAttack[k]->isReachable()))) {
+            continue;
+        }
+        if (strongest < 0 || *value > highest) {
+            strongest = k;
+            highest = *value;
+        }
+    }
+    return strongest;
+}
+
+}  // namespace zarnok

@@ -1,0 +1,42 @@
+// A simple human duelist for the autoplay: it plays what fits, shows and activates its magic
+// cards, carries out the selection panels, and attacks where its monster is stronger. It acts
+// only through the player's input, so the game's own rules decide what is possible.
+#pragma once
+
+#include "duel/game_mat.h"
+
+#include <optional>
+
+namespace zarnok {
+
+class ScriptDialogs;
+
+class HumanPolicy {
+public:
+    HumanPolicy(GameMat& mat, ScriptDialogs& dialogs);
+
+    // One turn: place cards, activate magic, attack. Stops early when the game ends.
+    void playTurn();
+    int activations() const { return activations_; }
+
+private:
+    bool gameOver() const;
+    void placeCards();
+    void activateMagic();
+    void handleCasket();
+    void handleTwinFang();
+    void attack();
+
+    std::optional<qint64> humanValue(int slot) const;
+    std::optional<qint64> computerValue(int slot) const;
+    int weakestOwnMonster() const;
+    // The strongest computer monster, or with `below` the strongest target weaker than that;
+    // -1 for none.
+    int strongestComputerMonster(std::optional<qint64> below = std::nullopt) const;
+
+    GameMat& mat_;
+    ScriptDialogs& dialogs_;
+    int activations_ = 0;
+};
+
+}  // namespace zarnok
