@@ -2,8 +2,8 @@
 
 #include "duel/game_mat.h"
 #include "player/drag_drop.h"
-#include "player/slot_menus.h"
 #include "player/hover.h"
+#include "player/slot_menus.h"
 
 namespace zarnok {
 
