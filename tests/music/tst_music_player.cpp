@@ -5,7 +5,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "duel/mat_setup.h"
 #include "engine/input.h"
+#include "mp3_encoder.h"
 #include "temp_mat.h"
 
 using namespace zarnok;
@@ -57,6 +59,7 @@ private slots:
     void songsFollowInListOrder_data();
     void songsFollowInListOrder();
     void songPathReachesTheMusicFolder();
+    void songLastsAsLongAsItsFrames();
     void stopThenPlayStartsTheNextSong();
     void stopBetweenTwoSongsLetsTheDueSongStart();
     void playWhilePlayingSkipsToTheNextSong();
@@ -95,6 +98,28 @@ void TestMusicPlayer::songPathReachesTheMusicFolder() {
     MusicMat m({QStringLiteral("only.mp3")});
     m.wait(kFirstTick);
     QVERIFY(QFile::exists(m.audio().fileName()));
+}
+
+void TestMusicPlayer::songLastsAsLongAsItsFrames() {
+    // Two seconds of silence at 44.1 kHz: 77 frames of 1152 samples, 2.011 s.
+    const auto song = encodeMp3(std::vector<qint16>(2 * 44100 * 2, 0), Mp3Settings{});
+    QVERIFY(song);
+    const qint64 lengthMs = qint64(song->audioFrames) * song->samplesPerFrame * 1000 / 44100;
+    MusicMat m({});
+    QFile file(QDir(musicFolder(m.mat().AppDir)).filePath(QStringLiteral("tune.mp3")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(song->bytes);
+    file.close();
+    m.mat().SongCount = 1;
+    m.mat().MusicFiles = QStringList{QString(), QStringLiteral("tune.mp3")};
+    m.wait(kFirstTick);
+    QCOMPARE(m.playing(), QStringLiteral("tune.mp3"));
+    // The song started with the first tick; the set-up panel's animation has run on since.
+    const qint64 endMs = qint64(kFirstTick * 1000) + lengthMs;
+    m.wait((endMs - 5 - m.scheduler().elapsedMs()) / 1000.0);
+    QCOMPARE(m.playing(), QStringLiteral("tune.mp3"));
+    m.wait(0.01);
+    QCOMPARE(m.playing(), QString());
 }
 
 void TestMusicPlayer::stopThenPlayStartsTheNextSong() {
