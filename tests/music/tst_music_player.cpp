@@ -64,6 +64,7 @@ private slots:
     void stopBetweenTwoSongsLetsTheDueSongStart();
     void playWhilePlayingSkipsToTheNextSong();
     void emptyListStartsNothing();
+    void songsReopenTheSetUpPanelOnlyUntilANameIsConfirmed();
     void buttonsGiveTheFocusToTheDealButtonWhenItCanTakeIt();
     void volumeReachesTheDevice();
 };
@@ -177,6 +178,23 @@ void TestMusicPlayer::emptyListStartsNothing() {
     QCOMPARE(m.playing(), QString());
     QCOMPARE(m.mat().SongIdx, 0);
     QCOMPARE(m.newMessages(), 0);
+}
+
+void TestMusicPlayer::songsReopenTheSetUpPanelOnlyUntilANameIsConfirmed() {
+    MusicMat m({QStringLiteral("a.mp3"), QStringLiteral("b.mp3")});
+    m.wait(kFirstTick);
+    QVERIFY(m.mat().PicEnterName->isVisible());
+    m.mat().PicEnterName->hide();
+    m.wait(kSongLength + kGap);
+    QCOMPARE(m.playing(), m.song(2));
+    QVERIFY(m.mat().PicEnterName->isVisible());
+
+    m.mat().TxtDuelistName->setText(QStringLiteral("Vex"));
+    QVERIFY(input::keyPress(m.scheduler(), *m.mat().TxtDuelistName, 13));
+    QVERIFY(!m.mat().PicEnterName->isEnabled());
+    m.wait(kSongLength + kGap);
+    QCOMPARE(m.playing(), m.song(1));
+    QVERIFY(!m.mat().PicEnterName->isVisible());
 }
 
 void TestMusicPlayer::buttonsGiveTheFocusToTheDealButtonWhenItCanTakeIt() {
