@@ -1,7 +1,6 @@
 #include "combat/battle_window.h"
 
 #include <QLoggingCategory>
-#include <algorithm>
 
 #include "duel/game_mat.h"
 #include "duel/mat_layout.h"
@@ -23,7 +22,7 @@ constexpr qint16 kFlameSetup = 0;
 constexpr qint16 kLastFlame = 3;
 constexpr qint16 kFlameEnd = 15;
 constexpr qint16 kCountdownTicks = 10;
-// Digits past this are ignored, so that differences of two values can never overflow.
+// Digits past this size are ignored, so that sums and differences of values never overflow.
 constexpr qint64 kValueLimit = 1'000'000'000'000'000;
 
 // A label text read by its leading numeric part: "1500" is 1500, "-200" is -200, and a text
@@ -41,7 +40,8 @@ qint64 leadingNumber(const QString& text) {
     qint64 value = 0;
     for (; pos < text.size() && text[pos] >= QLatin1Char('0') && text[pos] <= QLatin1Char('9');
          ++pos) {
-        value = std::min(value * 10 + (text[pos].unicode() - '0'), kValueLimit);
+        if (value < kValueLimit)
+            value = value * 10 + (text[pos].unicode() - '0');
     }
     return negative ? -value : value;
 }
@@ -125,7 +125,7 @@ void lightFlame(GameMat& mat, int number) {
             flame->setLeft(flames[1]->left());
             flame->setTop(flames[1]->top() + kFlameSize);
             break;
-        default:
+        default:  // flame 0 stands where the setup put it
             break;
     }
     playMovie(flame, mat.AppDir + QStringLiteral("flame1.gif"));
@@ -174,10 +174,11 @@ void unload(GameMat& mat) {
     f.FlameStep = f.PointsTick = f.PointsStep = 0;
 }
 
-void open(GameMat& mat) {
+void open(GameMat& mat, bool modal) {
     BattleForm& f = mat.frmBattle;
     if (!f.loaded)
         Form_Load(mat);
+    f.modal = modal;
     f.window->show();
     f.Command3->requestFocus();
 }
@@ -215,14 +216,14 @@ void showModal(GameMat& mat) {
     BattleForm& f = mat.frmBattle;
     const bool matEnabled = mat.Game_Mat->isEnabled();
     mat.Game_Mat->setEnabled(false);
-    open(mat);
+    open(mat, true);
     if (!mat.scheduler.waitUntil([&f] { return !f.window->isVisible(); }))
         qCWarning(lcBattleWindow) << "the battle window stopped without hiding itself";
     mat.Game_Mat->setEnabled(matEnabled);
 }
 
 void showModeless(GameMat& mat) {
-    open(mat);
+    open(mat, false);
 }
 
 bool isOpen(const GameMat& mat) {

@@ -167,6 +167,7 @@ void TestBattle::battleWindowShowsRealCardsAndValues() {
             shown.append(QString::number(f.TmrFlames->interval()));
             shown.append(m->Game_Mat->isEnabled() ? QStringLiteral("mat open")
                                                   : QStringLiteral("mat closed"));
+            shown.append(f.modal ? QStringLiteral("modal") : QStringLiteral("modeless"));
         }
     });
 
@@ -174,7 +175,7 @@ void TestBattle::battleWindowShowsRealCardsAndValues() {
 
     QCOMPARE(shown, (QStringList{"card:Hero", "card:Wall", "Hero  ATK:1500  DEF:900",
                                  "Wall  ATK:500  DEF:2000", "6400", "8000", "1500", "2000", "100",
-                                 "mat closed"}));
+                                 "mat closed", "modal"}));
     QVERIFY(!f.window->isVisible());
     QVERIFY(f.loaded);
     QVERIFY(m->Game_Mat->isEnabled());

@@ -18,6 +18,8 @@ private slots:
     void flamesBurnOverTheLoser();
     void flameAndFlashFilesComeFromTheProgramFolder();
     void secondBattleKeepsTheLoadedWindow();
+    void exitUnloadsAtAnyMoment_data();
+    void exitUnloadsAtAnyMoment();
     void exitUnloadsAndTheNextBattleReloads();
     void fusionZoneShowsTheWindowAsItStands();
     void battleButtonReplaysFrom8000();
@@ -183,6 +185,43 @@ void TestBattleWindow::secondBattleKeepsTheLoadedWindow() {
     QCOMPARE(m->P2LabLifePts->caption(), QStringLiteral("7600"));
 }
 
+void TestBattleWindow::exitUnloadsAtAnyMoment_data() {
+    QTest::addColumn<int>("exitAfterMs");
+    QTest::newRow("during the flash") << 500;
+    QTest::newRow("during the flames") << 1500;
+    QTest::newRow("during the countdown") << 2650;
+    QTest::newRow("while the window lingers") << 3700;
+}
+
+void TestBattleWindow::exitUnloadsAtAnyMoment() {
+    QFETCH(int, exitAfterMs);
+    CombatMat m;
+    m.placeHuman(0, {QStringLiteral("Hero"), 1800, 100});
+    m.placeComputer(0, {QStringLiteral("Foe"), 1500, 100});
+    m.scheduler.postAfter(exitAfterMs, [&m] { m.click(m->frmBattle.Command1); });
+
+    m.attack(0, 0);
+    m.scheduler.pause(5);
+
+    // Nothing of the battle is left in the window, and the mat got its outcome at once.
+    const BattleForm& f = m->frmBattle;
+    QVERIFY(!f.loaded);
+    QVERIFY(!f.window->isVisible());
+    QCOMPARE(f.TmrFlames->interval(), 0);
+    QCOMPARE(f.TmrBattlePts->interval(), 0);
+    QVERIFY(!f.AniGif->isVisible());
+    QVERIFY(!f.AniGif->isPlaying());
+    for (const Control* flame : f.AnimatedGif1)
+        QVERIFY(!flame->isVisible());
+    QVERIFY(f.P2BattleCard->isVisible());
+    QCOMPARE(f.LblP2LifePoints->caption(), QStringLiteral("6320"));
+    QCOMPARE(f.LblP2LifePoints->left(), 4200);
+    QVERIFY(f.LblP2LifePoints->isVisible());
+    QCOMPARE(m->P2LabLifePts->caption(), QStringLiteral("7700"));
+    QVERIFY(m->Game_Mat->isEnabled());
+    QVERIFY(m.dialogs.messages.isEmpty());
+}
+
 void TestBattleWindow::exitUnloadsAndTheNextBattleReloads() {
     CombatMat m;
     m.placeHuman(0, {QStringLiteral("Hero"), 1800, 100});
@@ -223,6 +262,7 @@ void TestBattleWindow::fusionZoneShowsTheWindowAsItStands() {
     // Before any battle the window loads and plays its designed "Label1" values as 0 against 0.
     m.click(m->P2PicFusionZone);
     QVERIFY(f.window->isVisible());
+    QVERIFY(!f.modal);
     QVERIFY(m->Game_Mat->isEnabled());
     QCOMPARE(f.TmrFlames->interval(), 150);
     m.scheduler.pause(6);

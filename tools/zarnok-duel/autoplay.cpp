@@ -60,7 +60,7 @@ void Autoplay::openDuel() {
 }
 
 // What changes while a duel makes progress.
-QList<qint64> Autoplay::progress() const {
+QList<qint64> Autoplay::progress() {
     const GameMat& mat = driver_.mat();
     return {GameMat::number(mat.P1LabLifePts), GameMat::number(mat.P2LabLifePts), mat.P1DeckPos,
             mat.P2DeckPos, battles_};

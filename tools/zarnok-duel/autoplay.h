@@ -29,13 +29,13 @@ private:
     void openDuel();
     DuelResult playDuel();
     void watch();
-    QList<qint64> progress() const;
+    QList<qint64> progress();
     void print(int number, const DuelResult& result);
 
     QString sink_;
     QTextStream quiet_;
     QTextStream& out_;
-    mutable Driver driver_;
+    Driver driver_;
     Tally total_;
     int battles_ = 0, computerEffects_ = 0, errors_ = 0;
     qsizetype logSeen_ = 0;

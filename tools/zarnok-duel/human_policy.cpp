@@ -2,6 +2,7 @@
 
 #include "engine/input.h"
 #include "engine/scheduler.h"
+#include "magic/activation.h"
 #include "script_dialogs.h"
 
 namespace zarnok {
@@ -65,11 +66,12 @@ void HumanPolicy::activateMagic() {
             input::mouseDown(mat_.scheduler, *slot, 2);
             dialogs_.setMenuChoice(-1);
         }
-        if (input::click(mat_.scheduler, *initiate)) {
-            ++activations_;
+        if (!input::click(mat_.scheduler, *initiate)) {
+            continue;
         }
         handleCasket();
         handleTwinFang();
+        activations_ += mat_.P1PicGraveyard->tooltip() == kNoCardFunction ? 0 : 1;
     }
 }
 

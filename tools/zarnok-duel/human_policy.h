@@ -17,6 +17,7 @@ public:
 
     // One turn: place cards, activate magic, attack. Stops early when the game ends.
     void playTurn();
+    // Magic cards activated that had an effect.
     int activations() const { return activations_; }
 
 private:
