@@ -4,6 +4,7 @@
 #include "computer/computer.h"
 #include "duel/duel.h"
 #include "duel/game_mat.h"
+#include "duel/window_title.h"
 #include "magic/magic.h"
 #include "music/music.h"
 #include "player/player.h"
@@ -17,6 +18,7 @@ void installGame(GameMat& mat) {
     installMagic(mat);
     installComputer(mat);
     installMusic(mat);
+    installWindowTitle(mat);
 }
 
 }  // namespace zarnok

@@ -126,6 +126,8 @@ public:
     QStringList MusicFiles;
     qint16 SongCount = 0, SongIdx = 0;
     qint16 MarqueeStep = 0;
+    // The zone the mouse last moved over: the views show a large picture of its card.
+    Control* HoveredZone = nullptr;
     // The three counters the computer's placement and its turn share: placement keeps its
     // face-down, human-empty and computer-empty counts here, the turn its human-empty,
     // weak-card and computer-empty counts, in that order.

@@ -1,5 +1,7 @@
 #include "music/audio_control.h"
 
+#include <algorithm>
+
 #include "music/audio_device.h"
 
 namespace zarnok {
@@ -17,6 +19,11 @@ void AudioControl::command(const QString& name) {
     } else if (name == QLatin1String("Close")) {
         device_.close();
     }
+}
+
+void AudioControl::setVolume(int percent) {
+    volume_ = std::clamp(percent, 0, AudioDevice::kFullVolume);
+    device_.setVolume(volume_);
 }
 
 }  // namespace zarnok

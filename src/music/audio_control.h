@@ -4,9 +4,9 @@
 
 #include <QString>
 
-namespace zarnok {
+#include "music/audio_device.h"
 
-class AudioDevice;
+namespace zarnok {
 
 class AudioControl {
 public:
@@ -17,11 +17,16 @@ public:
     void command(const QString& name);
     const QString& lastCommand() const { return lastCommand_; }
 
+    // The player's loudness, 0 (silent) to 100 (full); the program remembers it between runs.
+    int volume() const { return volume_; }
+    void setVolume(int percent);
+
     bool continueFlag = false;
 
 private:
     AudioDevice& device_;
     QString lastCommand_;
+    int volume_ = AudioDevice::kFullVolume;
 };
 
 }  // namespace zarnok

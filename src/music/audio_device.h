@@ -9,6 +9,8 @@ namespace zarnok {
 
 class AudioDevice {
 public:
+    static constexpr int kFullVolume = 100;
+
     virtual ~AudioDevice() = default;
 
     virtual void setFileName(const QString& path) = 0;
@@ -16,6 +18,8 @@ public:
     virtual void open() = 0;
     virtual void play() = 0;
     virtual void close() = 0;
+    // 0 (silent) to kFullVolume; a device without a loudness of its own ignores it.
+    virtual void setVolume(int percent) { (void)percent; }
     // Reported as a queued event when a command completed, in particular when a song played to
     // its end, and when a playing song was closed.
     std::function<void()> onCompleted;

@@ -2,13 +2,18 @@
 
 #include "duel/game_mat.h"
 #include "magic/show_panel.h"
+#include "music/audio_device.h"
+#include "music/music_player.h"
 
 namespace zarnok {
 
 namespace {
 
-// The music timer's tick; until the duelist has confirmed a name it also opens the set-up panel.
+// The first tick, 3 s after the mat loaded, starts the first song and opens the set-up panel;
+// every later one follows the end of a song by 200 ms and opens the panel again only while the
+// duelist has not yet confirmed a name.
 void Timer1_Timer(GameMat& mat) {
+    StartNextSong(mat);
     mat.Timer1->setInterval(0);
     if (mat.PicEnterName->isEnabled()) {
         ShowPanel(mat, mat.PicEnterName, 2160, 2040);
@@ -18,6 +23,11 @@ void Timer1_Timer(GameMat& mat) {
 }  // namespace
 
 void installMusic(GameMat& mat) {
+    // The mat opens showing the music on, so the songs follow each other from the first one.
+    mat.mmcAudio.continueFlag = true;
+    mat.audio.onCompleted = [&mat] { mmcAudio_Done(mat); };
+    mat.CmdMusicPlay->onClick = [&mat] { CmdMusicPlay_Click(mat); };
+    mat.CmdMusicClose->onClick = [&mat] { CmdMusicClose_Click(mat); };
     mat.Timer1->onTick = [&mat] { Timer1_Timer(mat); };
 }
 

@@ -21,9 +21,11 @@ public:
     void open() override;
     void play() override;
     void close() override;
+    void setVolume(int percent) override { volume_ = percent; }
 
     const QString& fileName() const { return fileName_; }
     bool isPlaying() const { return playing_; }
+    int volume() const { return volume_; }
 
 private:
     VirtualScheduler& scheduler_;
@@ -31,6 +33,7 @@ private:
     QString fileName_;
     bool open_ = false;
     bool playing_ = false;
+    int volume_ = kFullVolume;
     quint64 song_ = 0;  // tells a stale end of song from the current one
 };
 

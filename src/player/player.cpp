@@ -2,6 +2,7 @@
 
 #include "duel/game_mat.h"
 #include "player/drag_drop.h"
+#include "player/hover.h"
 #include "player/slot_menus.h"
 
 namespace zarnok {
@@ -9,6 +10,7 @@ namespace zarnok {
 void installPlayer(GameMat& mat) {
     installDragDrop(mat);
     installSlotMenus(mat);
+    installHover(mat);
 }
 
 }  // namespace zarnok

@@ -7,12 +7,18 @@
 #include "duel/mat_fields.h"
 #include "duel/mat_setup.h"
 #include "engine/input.h"
+#include "music/mp3_duration.h"
 
 namespace zarnok {
 
 namespace {
 
+// A song the duration reader cannot make out plays for a minute.
 constexpr qint64 kUnknownSongMs = 60000;
+
+qint64 songLengthMs(const QString& path) {
+    return mp3FileDurationMs(path).value_or(kUnknownSongMs);
+}
 
 }  // namespace
 
@@ -54,7 +60,7 @@ Driver::Driver(const Options& options, QTextStream& out)
       out_(out),
       random_(options.seed),
       dialogs_(out),
-      audio_(scheduler_, [](const QString&) { return kUnknownSongMs; }) {
+      audio_(scheduler_, songLengthMs) {
     scheduler_.setFailureReporter([this](const QString& failure) { dialogs_.message(failure); });
 }
 

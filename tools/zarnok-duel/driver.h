@@ -36,6 +36,7 @@ public:
     GameMat& mat() { return *mat_; }
     VirtualScheduler& scheduler() { return scheduler_; }
     ScriptDialogs& dialogs() { return dialogs_; }
+    VirtualAudioDevice& audio() { return audio_; }
 
 private:
     class Command;

@@ -1,0 +1,93 @@
+#include "app/splash_window.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "engine/input.h"
+
+namespace zarnok {
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15.0;  // 1440 twips an inch at 96 pixels an inch
+
+int pixels(int twips) {
+    return qRound(twips / kTwipsPerPixel);
+}
+
+}  // namespace
+
+SplashWindow::SplashWindow(Scheduler& scheduler, const QString& appDir,
+                           std::function<void()> openMat)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint),
+      scheduler_(scheduler),
+      splash_(scheduler, appDir, std::move(openMat)),
+      movie_(new SwfView(this)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Zarnok"));
+    setStyleSheet(QStringLiteral("background: black; color: #e8d9a8;"));
+    place(this, splash_.frmSplash);
+    place(movie_, splash_.ShockwaveFlash1);
+    product_ = label(splash_.lblProductName);
+    version_ = label(splash_.lblVersion);
+    skip_ = label(splash_.Label1);
+    product_->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold;"));
+    skip_->setAlignment(Qt::AlignCenter);
+    skip_->setCursor(Qt::PointingHandCursor);
+    skip_->installEventFilter(this);
+    version_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (Control* control : {splash_.frmSplash, splash_.ShockwaveFlash1})
+        connect(control, &Control::changed, this, &SplashWindow::follow);
+    splash_.Form_Load();
+}
+
+QLabel* SplashWindow::label(Control* control) {
+    auto* widget = new QLabel(control->caption(), this);
+    place(widget, control);
+    connect(control, &Control::changed, widget,
+            [widget, control] { widget->setText(control->caption()); });
+    return widget;
+}
+
+void SplashWindow::place(QWidget* widget, const Control* control) {
+    widget->setGeometry(pixels(control->left()), pixels(control->top()), pixels(control->width()),
+                        pixels(control->height()));
+    if (widget == this)
+        setFixedSize(size());
+}
+
+// The movie starts and stops with the model; the window closes when the model unloads.
+void SplashWindow::follow() {
+    const Control* flash = splash_.ShockwaveFlash1;
+    if (flash->isPlaying() && !movie_->isPlaying()) {
+        movie_->load(flash->file());
+        movie_->play();
+    } else if (!flash->isPlaying()) {
+        movie_->stop();
+    }
+    if (!splash_.frmSplash->isVisible())
+        close();
+}
+
+void SplashWindow::mousePressEvent(QMouseEvent*) {
+    input::click(scheduler_, *splash_.frmSplash);
+}
+
+void SplashWindow::keyPressEvent(QKeyEvent* event) {
+    input::keyPress(scheduler_, *splash_.frmSplash, event->key());
+}
+
+bool SplashWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == skip_ && event->type() == QEvent::MouseButtonPress) {
+        input::click(scheduler_, *splash_.Label1);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void showSplash(Scheduler& scheduler, const QString& appDir, std::function<void()> openMat) {
+    auto* window = new SplashWindow(scheduler, appDir, std::move(openMat));
+    window->show();
+}
+
+}  // namespace zarnok

@@ -1,0 +1,77 @@
+#include "music/music_player.h"
+
+#include <QDir>
+#include <QLoggingCategory>
+
+#include "duel/game_mat.h"
+#include "duel/mat_setup.h"
+#include "engine/timings.h"
+
+Q_LOGGING_CATEGORY(lcMusic, "zarnok.music")
+
+namespace zarnok {
+
+namespace {
+
+const QString kOpen = QStringLiteral("Open");
+const QString kPlay = QStringLiteral("Play");
+const QString kClose = QStringLiteral("Close");
+
+void showMusicOn(GameMat& mat, bool on) {
+    mat.ImgMusicOn->setVisible(on);
+    mat.ImgMusicOff->setVisible(!on);
+    mat.P1CmdDeal->requestFocus();
+}
+
+}  // namespace
+
+void StartNextSong(GameMat& mat) {
+    if (mat.SongCount <= 0) {
+        return;
+    }
+    ++mat.SongIdx;
+    if (mat.SongIdx > mat.SongCount) {
+        mat.SongIdx = 1;
+    }
+    const QString path = QDir(musicFolder(mat.AppDir)).filePath(mat.MusicFiles.at(mat.SongIdx));
+    qCDebug(lcMusic) << "song" << mat.SongIdx << path;
+    mat.mmcAudio.setFileName(path);
+    mat.mmcAudio.command(kOpen);
+    mat.mmcAudio.command(kPlay);
+}
+
+void CmdMusicPlay_Click(GameMat& mat) {
+    if (mat.CmdMusicPlay->caption() == QLatin1String(">")) {
+        mat.CmdMusicPlay->setCaption(QStringLiteral(">>"));
+        mat.CmdMusicPlay->setTooltip(QStringLiteral("Next Song"));
+    }
+    mat.mmcAudio.continueFlag = true;
+    // A song that is open is closed; its completion starts the next one.
+    if (mat.mmcAudio.lastCommand() != kClose) {
+        mat.mmcAudio.command(kClose);
+    } else {
+        StartNextSong(mat);
+    }
+    showMusicOn(mat, true);
+}
+
+void CmdMusicClose_Click(GameMat& mat) {
+    mat.CmdMusicPlay->setCaption(QStringLiteral(">"));
+    mat.CmdMusicPlay->setTooltip(QStringLiteral("Play Music"));
+    // Between two songs the device is already closed and the flag stays as it was, so the song
+    // already due still starts.
+    if (mat.mmcAudio.lastCommand() != kClose) {
+        mat.mmcAudio.command(kClose);
+        mat.mmcAudio.continueFlag = false;
+    }
+    showMusicOn(mat, false);
+}
+
+void mmcAudio_Done(GameMat& mat) {
+    mat.mmcAudio.command(kClose);
+    if (mat.mmcAudio.continueFlag) {
+        mat.Timer1->setInterval(timings::kNextSong);
+    }
+}
+
+}  // namespace zarnok

@@ -1,0 +1,19 @@
+// The background music: the songs of the music list play one after another through mmcAudio,
+// and the two music buttons skip to the next song or stop the music.
+#pragma once
+
+namespace zarnok {
+
+class GameMat;
+
+// Opens and plays the list entry after the last one started, wrapping round to the first.
+// With no songs in the list nothing starts.
+void StartNextSong(GameMat& mat);
+
+void CmdMusicPlay_Click(GameMat& mat);
+void CmdMusicClose_Click(GameMat& mat);
+// A song has ended (or was closed while playing): the next one follows 200 ms later while the
+// music is on.
+void mmcAudio_Done(GameMat& mat);
+
+}  // namespace zarnok

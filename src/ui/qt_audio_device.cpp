@@ -1,0 +1,78 @@
+#include "ui/qt_audio_device.h"
+
+#include <QLoggingCategory>
+#include <QUrl>
+
+#include "engine/scheduler.h"
+
+Q_LOGGING_CATEGORY(lcAudio, "zarnok.audio")
+
+namespace zarnok {
+
+void chooseMediaBackend() {
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
+}
+
+QtAudioDevice::QtAudioDevice(Scheduler& scheduler, QObject* parent)
+    : QObject(parent), scheduler_(scheduler) {
+    player_.setAudioOutput(&output_);
+    connect(&player_, &QMediaPlayer::mediaStatusChanged, this, &QtAudioDevice::mediaStatusChanged);
+    connect(&player_, &QMediaPlayer::errorOccurred, this, &QtAudioDevice::failed);
+}
+
+void QtAudioDevice::open() {
+    playing_ = broken_ = false;
+    player_.setSource(QUrl::fromLocalFile(fileName_));
+}
+
+void QtAudioDevice::play() {
+    playing_ = true;
+    // A file that cannot be played ends at once, so the music goes on with the next song.
+    if (broken_) {
+        finish();
+        return;
+    }
+    player_.play();
+}
+
+void QtAudioDevice::close() {
+    const bool wasPlaying = playing_;
+    playing_ = broken_ = false;
+    player_.stop();
+    player_.setSource(QUrl());
+    // Closing a playing song completes it: "Next Song" moves on through this report.
+    if (wasPlaying)
+        finish();
+}
+
+void QtAudioDevice::setVolume(int percent) {
+    // The slider follows the ear (a logarithmic scale), as volume sliders do.
+    output_.setVolume(static_cast<float>(QAudio::convertVolume(
+        percent / double(kFullVolume), QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale)));
+}
+
+void QtAudioDevice::mediaStatusChanged(QMediaPlayer::MediaStatus status) {
+    if (status == QMediaPlayer::EndOfMedia && playing_)
+        finish();
+}
+
+void QtAudioDevice::failed(QMediaPlayer::Error error, const QString& text) {
+    qCWarning(lcAudio) << "cannot play" << fileName_ << error << text;
+    if (playing_) {
+        finish();
+    } else {
+        broken_ = true;
+    }
+}
+
+void QtAudioDevice::finish() {
+    playing_ = false;
+    emit completed();
+    scheduler_.post([this] {
+        if (onCompleted)
+            onCompleted();
+    });
+}
+
+}  // namespace zarnok

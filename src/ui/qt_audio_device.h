@@ -1,0 +1,48 @@
+// The music player's device in the game: Qt Multimedia plays the file. No sound card is needed:
+// without an audio output the player still runs each song to its end, silently, so the music
+// list moves on as it would with sound.
+#pragma once
+
+#include <QAudioOutput>
+#include <QMediaPlayer>
+#include <QObject>
+
+#include "music/audio_device.h"
+
+namespace zarnok {
+
+class Scheduler;
+
+// Picks Qt Multimedia's GStreamer backend unless QT_MEDIA_BACKEND already names one: Qt 6.4's
+// FFmpeg backend fails on a machine without an audio output. Call before the first device.
+void chooseMediaBackend();
+
+class QtAudioDevice : public QObject, public AudioDevice {
+    Q_OBJECT
+public:
+    explicit QtAudioDevice(Scheduler& scheduler, QObject* parent = nullptr);
+
+    void setFileName(const QString& path) override { fileName_ = path; }
+    void open() override;
+    void play() override;
+    void close() override;
+    void setVolume(int percent) override;
+
+signals:
+    // A song ended, or a playing song was closed; onCompleted follows as a queued event.
+    void completed();
+
+private:
+    void mediaStatusChanged(QMediaPlayer::MediaStatus status);
+    void failed(QMediaPlayer::Error error, const QString& text);
+    void finish();
+
+    Scheduler& scheduler_;
+    QMediaPlayer player_;
+    QAudioOutput output_;
+    QString fileName_;
+    bool playing_ = false;  // from "Play" until the song ends or is closed
+    bool broken_ = false;   // the open file cannot be played
+};
+
+}  // namespace zarnok

@@ -1,0 +1,15 @@
+#include "ui/volume_slider.h"
+
+#include "music/audio_control.h"
+
+namespace zarnok {
+
+VolumeSlider::VolumeSlider(AudioControl& audio, QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+    setRange(0, AudioDevice::kFullVolume);
+    setValue(audio.volume());
+    setToolTip(QStringLiteral("Volume"));
+    setFocusPolicy(Qt::NoFocus);
+    connect(this, &QSlider::valueChanged, this, [&audio](int value) { audio.setVolume(value); });
+}
+
+}  // namespace zarnok
