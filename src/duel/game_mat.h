@@ -51,6 +51,7 @@ struct BattleForm {
     std::array<Control*, 4> AnimatedGif1{};
     Timer *TmrFlames, *TmrBattlePts;
     bool loaded = false;
+    bool modal = true;  // blocks the other windows while shown (not for the fusion-zone look)
     qint16 FlameStep = 0, PointsTick = 0, PointsStep = 0;
 };
 

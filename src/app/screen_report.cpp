@@ -1,0 +1,66 @@
+#include "app/screen_report.h"
+
+#include <QTextStream>
+#include <cstdio>
+
+#include "duel/game_mat.h"
+#include "ui/twips_view.h"
+
+namespace zarnok {
+
+namespace {
+
+bool isReported(const Control& control) {
+    switch (control.kind()) {
+        case Control::Kind::PictureBox:
+        case Control::Kind::Button:
+        case Control::Kind::Panel:
+        case Control::Kind::TextBox:
+            return true;
+        default:
+            return false;
+    }
+}
+
+QPointF matPosition(const Control& control) {
+    QPointF at(control.left(), control.top());
+    for (const Control* outer = control.container(); outer && outer->container();
+         outer = outer->container()) {
+        at += QPointF(outer->left(), outer->top());
+    }
+    return at;
+}
+
+}  // namespace
+
+ScreenReport::ScreenReport(GameMat& mat, TwipsView& view) : view_(view) {
+    if (qEnvironmentVariableIsEmpty("ZARNOK_REPORT"))
+        return;
+    for (Control* control : mat.windowControls(mat.Game_Mat)) {
+        if (!isReported(*control))
+            continue;
+        connect(control, &Control::changed, this, [this, control] { report(*control); });
+    }
+}
+
+void ScreenReport::report(const Control& control) {
+    const QPointF at = matPosition(control);
+    const QPoint topLeft = view_.twipsToGlobal(at);
+    const QPoint bottomRight = view_.twipsToGlobal(at + QPointF(control.width(), control.height()));
+    const QString what = control.kind() == Control::Kind::PictureBox ? control.picture().describe()
+                                                                     : control.caption();
+    const QString line = QStringLiteral("%1|%2|%3,%4,%5,%6|%7")
+                             .arg(control.fullName())
+                             .arg(control.isShown() ? 1 : 0)
+                             .arg(topLeft.x())
+                             .arg(topLeft.y())
+                             .arg(bottomRight.x() - topLeft.x())
+                             .arg(bottomRight.y() - topLeft.y())
+                             .arg(what);
+    if (last_.value(&control) == line)
+        return;
+    last_.insert(&control, line);
+    QTextStream(stdout) << line << Qt::endl;
+}
+
+}  // namespace zarnok
