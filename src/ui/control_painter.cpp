@@ -96,11 +96,11 @@ void paintOption(QPainter& p, const Control& c, const QRectF& rect, const PaintS
         p.drawEllipse(dot, r * 0.55, r * 0.55);
     }
     QFont font(QStringLiteral("sans"));
-    font.setPixelSize(static_cast<int>(rect.height() * 0.6));
+    font.setPixelSize(static_cast<int>(rect.height() * 0.54));
     font.setBold(true);
     p.setFont(font);
     p.setPen(c.isEnabled() ? QColor(120, 20, 10) : QColor(150, 140, 130));
-    p.drawText(rect.adjusted(rect.height(), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(rect.adjusted(rect.height() * 0.95, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                c.caption());
 }
 

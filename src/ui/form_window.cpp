@@ -63,8 +63,12 @@ void FormWindow::focusFirstButton() {
 
 void FormWindow::reject() {}
 
+// The player cannot close a game window from its title bar; the program closes it on quitting.
 void FormWindow::closeEvent(QCloseEvent* event) {
-    event->ignore();
+    if (event->spontaneous())
+        event->ignore();
+    else
+        event->accept();
 }
 
 }  // namespace zarnok

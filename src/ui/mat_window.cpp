@@ -45,7 +45,10 @@ MatWindow::MatWindow(GameMat& mat, QWidget* parent)
 
 void MatWindow::follow() {
     setWindowTitle(mat_.Game_Mat->caption());
-    view_->setEnabled(mat_.Game_Mat->isEnabled());
+    const bool enabled = mat_.Game_Mat->isEnabled();
+    view_->setEnabled(enabled);
+    // A disabled mat dims, so the player sees that the dialog in front has the say.
+    view_->setForegroundBrush(enabled ? QBrush(Qt::NoBrush) : QBrush(QColor(20, 10, 0, 90)));
 }
 
 void MatWindow::windowStateChanged() {
