@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 
+#include "carddb/db_error.h"
 #include "duel/game_mat.h"
 
 namespace zarnok {
@@ -14,14 +15,12 @@ class Random;
 
 namespace carddb {
 
-// A database failure: the engine's description and its number (the SQLite result code).
-struct DbError {
-    QString description;
-    int number = 0;
-};
+// The most cards a deck can count (`DeckSize` is 16-bit).
+constexpr int kMaxDeckSize = 32767;
 
 // Phase 1 of a deck load: gives every named card two fresh random keys, in name order, the
-// human's before the computer's, written in one transaction. Returns the number of keyed cards.
+// human's before the computer's, written in one transaction: all or none. The generator is
+// seeded from the clock once the cards are counted. Returns the number of keyed cards.
 struct KeyResult {
     std::optional<DbError> error;
     qint16 deckSize = 0;
@@ -29,16 +28,17 @@ struct KeyResult {
 KeyResult writeKeys(const QString& path, Random& random);
 
 // Phase 2: both decks in their players' key order (cards without a key are not selected).
-// Nothing fails here: an unreadable value stays empty, a missing record leaves its row empty.
-// Each deck has deckSize + 1 rows; the last stays empty.
+// Nothing fails here: a missing field leaves its column empty, a missing record its row, and a
+// file that cannot be read gives two empty decks. Each deck has deckSize + 1 rows; the last
+// stays empty. The picture bytes (column 8) are not read: the game fetches pictures by name.
 struct Decks {
     qint16 deckSize = 0;
     Deck p1, p2;
 };
 Decks readDecks(const QString& path);
 
-// A card's picture by name (bound parameter). `found` is false when no record has the name;
-// `image` is null when the record holds no picture or one that does not decode.
+// A card's picture by name. `found` is false when no record has the name; `image` is null when
+// the record holds no picture or one that does not decode.
 struct PictureLookup {
     bool found = false;
     QString storedName;
@@ -46,6 +46,9 @@ struct PictureLookup {
     std::optional<DbError> error;
 };
 PictureLookup lookupPicture(const QString& path, const QString& cardName);
+
+// Stored picture bytes as an image; null when they do not decode.
+QImage decodePicture(const QByteArray& bytes);
 
 }  // namespace carddb
 }  // namespace zarnok

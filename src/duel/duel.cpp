@@ -1,11 +1,16 @@
 #include "duel/duel.h"
 
+#include "duel/duel_setup.h"
+#include "duel/game_end.h"
 #include "duel/game_mat.h"
+#include "duel/turn_cycle.h"
 
 namespace zarnok {
 
 void installDuel(GameMat& mat) {
-    (void)mat;
+    installDuelSetup(mat);
+    installTurnCycle(mat);
+    installGameEnd(mat);
 }
 
 }  // namespace zarnok

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -102,6 +103,9 @@ public:
 
     BattleForm frmBattle;
     GameEndForm frmGameEnd;
+
+    // Ends the program at once, without the close of the main window (set by the platform).
+    std::function<void()> quitProgram;
 
     // --- duel state ---------------------------------------------------------------------------
     qint16 DeckSize = 0;

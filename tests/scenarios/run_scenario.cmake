@@ -1,5 +1,6 @@
 # Runs one driver script and checks it: exit status 0 (every expect held) and, when a file
 # SCRIPT.out stands beside it, exactly that output. A first line "#! ARGS" gives driver options.
+cmake_minimum_required(VERSION 3.25)  # so that "@FIXTURES@" below is plain text
 file(STRINGS ${SCRIPT} first_line LIMIT_COUNT 1)
 set(args --appdir ${APPDIR} --seed 1)
 if(first_line MATCHES "^#! (.*)$")

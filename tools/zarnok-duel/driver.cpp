@@ -67,12 +67,16 @@ void Driver::start() {
     mat_ = std::make_unique<GameMat>(Services{scheduler_, random_, dialogs_, audio_},
                                      options_.appDir, dbPath);
     installGame(*mat_);
+    mat_->quitProgram = [this] {
+        out_ << "quit" << Qt::endl;
+        quit_ = true;
+    };
     scheduler_.runEvent([this] { Form_Load(*mat_); });
 }
 
 int Driver::run(QTextStream& script) {
     int number = 0;
-    while (!script.atEnd()) {
+    while (!script.atEnd() && !quit_) {
         execute(script.readLine(), ++number);
     }
     return failed_ ? 1 : 0;

@@ -61,6 +61,7 @@ private:
     std::unique_ptr<GameMat> mat_;
     int lineNumber_ = 0;
     bool failed_ = false;
+    bool quit_ = false;  // the game ended the program: no further line is read
 };
 
 }  // namespace zarnok

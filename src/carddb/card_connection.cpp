@@ -1,0 +1,71 @@
+#include "card_connection.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QUrl>
+#include <atomic>
+
+namespace zarnok::carddb {
+
+namespace {
+
+QString uniqueConnectionName() {
+    static std::atomic<quint64> count{0};
+    return QStringLiteral("zarnok.carddb.%1").arg(++count);
+}
+
+// mode=rw opens an existing file only; mode=ro never writes.
+QString fileUri(const QString& path, CardConnection::Mode mode) {
+    const QString encoded =
+        QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).path(QUrl::FullyEncoded);
+    const bool readOnly = mode == CardConnection::Mode::ReadOnly;
+    return QStringLiteral("file:") + encoded +
+           (readOnly ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw"));
+}
+
+int resultCode(const QSqlError& error) {
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;  // primary code of an extended one
+    return ok && code != 0 ? code : dberror::kGeneric;
+}
+
+QString reason(const QSqlError& error) {
+    return error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
+}
+
+}  // namespace
+
+CardConnection::CardConnection(const QString& path, Mode mode)
+    : path_(QDir::toNativeSeparators(path)), name_(uniqueConnectionName()) {
+    if (!QFileInfo(path).isFile()) {
+        openError_ = DbError{QStringLiteral("The card database %1 does not exist.").arg(path_),
+                             dberror::kCannotOpen};
+        return;
+    }
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+    db_.setDatabaseName(fileUri(path, mode));
+    QString options = QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=0");
+    if (mode == Mode::ReadOnly) {
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    }
+    db_.setConnectOptions(options);
+    if (!db_.open()) {
+        openError_ = failure(QStringLiteral("Cannot open"), db_.lastError());
+    }
+}
+
+CardConnection::~CardConnection() {
+    if (db_.isValid()) {
+        db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name_);
+    }
+}
+
+DbError CardConnection::failure(const QString& action, const QSqlError& error) const {
+    return DbError{QStringLiteral("%1 the card database %2: %3.").arg(action, path_, reason(error)),
+                   resultCode(error)};
+}
+
+}  // namespace zarnok::carddb

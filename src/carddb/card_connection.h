@@ -1,0 +1,40 @@
+// One connection to a card database file under a name of its own. A missing file is a failure
+// (SQLite would create it), and a file another program holds fails at once instead of waiting.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+#include "carddb/db_error.h"
+
+class QSqlError;
+
+namespace zarnok::carddb {
+
+class CardConnection {
+public:
+    enum class Mode { ReadWrite, ReadOnly };
+
+    CardConnection(const QString& path, Mode mode);
+    // Queries made on the connection must be gone before it: Qt warns of a connection in use.
+    ~CardConnection();
+    CardConnection(const CardConnection&) = delete;
+    CardConnection& operator=(const CardConnection&) = delete;
+
+    // The failure that kept the file from opening, if any.
+    const std::optional<DbError>& openError() const { return openError_; }
+    const QSqlDatabase& database() const { return db_; }
+
+    // A failed statement in the player's words: what was being done, the file and SQLite's
+    // reason, with SQLite's result code as the number.
+    DbError failure(const QString& action, const QSqlError& error) const;
+
+private:
+    QString path_;
+    QString name_;
+    QSqlDatabase db_;
+    std::optional<DbError> openError_;
+};
+
+}  // namespace zarnok::carddb

@@ -1,0 +1,72 @@
+#include "deck_loader.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+
+#include "carddb/card_art.h"
+#include "engine/platform.h"
+
+namespace zarnok {
+
+Q_LOGGING_CATEGORY(lcDeckLoader, "zarnok.carddb.decks")
+
+namespace {
+
+// One load, both phases. The mat changes only once the keys are written: a failed load leaves
+// the old decks, their size and the deck positions as they were, so dealing never reads cards
+// that were not loaded and the next deal asks for a reshuffle again.
+std::optional<carddb::DbError> loadOnce(GameMat& mat) {
+    const carddb::KeyResult keys = carddb::writeKeys(mat.DbPath, mat.random);
+    if (keys.error) {
+        return keys.error;
+    }
+    carddb::Decks decks = carddb::readDecks(mat.DbPath);
+    mat.DeckSize = decks.deckSize;
+    mat.P1Deck = std::move(decks.p1);
+    mat.P2Deck = std::move(decks.p2);
+    mat.P1DeckPos = 0;
+    mat.P2DeckPos = 0;
+    return {};
+}
+
+}  // namespace
+
+std::optional<carddb::DbError> LoadDecks(GameMat& mat) {
+    const std::optional<carddb::DbError> error = loadOnce(mat);
+    if (!error) {
+        return {};
+    }
+    mat.dialogs.message(customerLoadMessage(*error));
+    chooseDatabaseFile(mat);
+    return loadOnce(mat);
+}
+
+QString customerLoadMessage(const carddb::DbError& error) {
+    return error.description + QLatin1Char(' ') + QString::number(error.number) +
+           QStringLiteral(" ...During Customer Load");
+}
+
+void chooseDatabaseFile(GameMat& mat) {
+    if (const std::optional<QString> path = mat.dialogs.chooseDatabase()) {
+        mat.DbPath = *path;
+    }
+}
+
+void ShowCardPicture(GameMat& mat, const QString& cardName) {
+    // Pictures are decoded in memory; a file left by an older version of the game goes.
+    const QString leftover = mat.AppDir + QStringLiteral("TmpPict.jpg");
+    if (QFile::exists(leftover) && !QFile::remove(leftover)) {
+        qCWarning(lcDeckLoader) << "cannot remove" << leftover;
+    }
+    const carddb::PictureLookup lookup = carddb::lookupPicture(mat.DbPath, cardName);
+    if (lookup.error) {
+        qCWarning(lcDeckLoader) << lookup.error->description;
+    } else if (!lookup.found || lookup.image.isNull()) {
+        qCInfo(lcDeckLoader) << "no stored picture for" << cardName << "- drawing one";
+    }
+    mat.Text1->setText(lookup.found ? lookup.storedName : cardName);
+    const QImage image = lookup.image.isNull() ? carddb::drawNamedCard(cardName) : lookup.image;
+    mat.DBPicture->setPicture(Picture::face(cardName, image));
+}
+
+}  // namespace zarnok

@@ -1,0 +1,106 @@
+#include "computer/placement.h"
+
+#include "carddb/deck_loader.h"
+#include "duel/game_mat.h"
+#include "engine/scheduler.h"
+#include "engine/timings.h"
+
+namespace zarnok {
+
+namespace {
+
+constexpr qint16 kFaceDownBeforeFaceUp = 2;
+
+struct Counts {
+    qint16& faceDown;
+    qint16& humanEmpty;
+    qint16& computerEmpty;
+};
+
+// A value that is missing or not a number never reaches a threshold.
+bool atLeast(const std::optional<qint64>& value, qint64 limit) {
+    return value && *value >= limit;
+}
+
+bool isStrong(const GameMat& mat, int row) {
+    return atLeast(mat.cardNumber(mat.P2Deck, row, column::kAttack), mat.AiStrongLimit) ||
+           atLeast(mat.cardNumber(mat.P2Deck, row, column::kDefense), mat.AiStrongLimit);
+}
+
+void countSlots(GameMat& mat, Counts counts) {
+    counts.faceDown = counts.humanEmpty = counts.computerEmpty = 0;
+    for (int i = 0; i < 5; ++i) {
+        const Picture& emptyMonster = mat.PicMonsterRowEmpty->picture();
+        counts.faceDown += mat.isFaceDownP2(mat.P2PicMonsterZone[i]) ? 1 : 0;
+        counts.humanEmpty += mat.P1PicMonsterZone[i]->picture() == emptyMonster ? 1 : 0;
+        counts.computerEmpty += mat.P2PicMonsterZone[i]->picture() == emptyMonster ? 1 : 0;
+    }
+}
+
+void setMonster(GameMat& mat, Control* slot, int row, Counts counts) {
+    const auto attack = mat.cardNumber(mat.P2Deck, row, column::kAttack);
+    const auto defense = mat.cardNumber(mat.P2Deck, row, column::kDefense);
+    if (counts.faceDown >= kFaceDownBeforeFaceUp && attack && defense && *attack >= *defense) {
+        ShowCardPicture(mat, mat.cardText(mat.P2Deck, row, column::kName));
+        slot->setPicture(mat.DBPicture->picture());
+        slot->setTooltip(mat.monsterText(mat.P2Deck, row));
+    } else {
+        slot->setPicture(mat.P2PicDeckZone->picture());
+        slot->setTooltip(QStringLiteral("<Defence Mode>"));
+        ++counts.faceDown;
+    }
+}
+
+void placeMonster(GameMat& mat, int handSlot, Counts counts) {
+    --counts.computerEmpty;  // also when no slot turns out to be free
+    Control* card = mat.P2PicCard[handSlot];
+    const int row = mat.P2HandRow[handSlot];
+    for (int i = 0; i < 5 && GameMat::hasPicture(card); ++i) {
+        Control* slot = mat.P2PicMonsterZone[i];
+        if (slot->picture() != mat.PicMonsterRowEmpty->picture()) {
+            continue;
+        }
+        setMonster(mat, slot, row, counts);
+        card->setPicture(Picture::none());
+        mat.P2OptAttack[i]->setEnabled(true);
+        mat.P2OptAttack[i]->show();
+        mat.P2MonsterRow[i] = static_cast<qint16>(row);
+        mat.P2MonsterAtk[i] = mat.cardNumber(mat.P2Deck, row, column::kAttack);
+    }
+}
+
+void placeMagic(GameMat& mat, int handSlot) {
+    Control* card = mat.P2PicCard[handSlot];
+    for (int i = 0; i < 5 && GameMat::hasPicture(card); ++i) {
+        Control* slot = mat.P2PicMagicZone[i];
+        if (slot->picture() != mat.PicMagicRowEmpty->picture()) {
+            continue;
+        }
+        slot->setPicture(mat.P2PicDeckZone->picture());
+        slot->setTooltip(QStringLiteral("<Defence Mode>"));
+        card->setPicture(Picture::none());
+        mat.P2MagicRow[i] = mat.P2HandRow[handSlot];
+        mat.scheduler.pause(timings::kComputerMagicSet);
+    }
+}
+
+}  // namespace
+
+void PlaceComputerCards(GameMat& mat) {
+    const Counts counts{mat.AiShared[0], mat.AiShared[1], mat.AiShared[2]};
+    countSlots(mat, counts);
+    for (int j = 0; j < 5; ++j) {
+        const bool holdsCard = GameMat::hasPicture(mat.P2PicCard[j]);
+        const int row = mat.P2HandRow[j];
+        const bool magic = mat.isMagic(mat.P2Deck, row);
+        // The computer never fields more monsters than the human has.
+        if (holdsCard && !magic && isStrong(mat, row) &&
+            counts.humanEmpty <= counts.computerEmpty) {
+            placeMonster(mat, j, counts);
+        } else if (holdsCard && magic) {
+            placeMagic(mat, j);
+        }
+    }
+}
+
+}  // namespace zarnok

@@ -1,0 +1,27 @@
+// The set-up panel where the duelist names himself, and the battle log.
+#pragma once
+
+namespace zarnok {
+
+class Control;
+class GameMat;
+
+// A character picture fills its name into the name box; an index outside 0..4 does nothing.
+void ImgGreetPick_Click(GameMat& mat, int index);
+
+// "Duel !": the name with a colon heads the human's side, the panel closes for good and the deal
+// button starts to work.
+void Command1_Click(GameMat& mat);
+
+// The name box: Enter duels, every other key is left to the box.
+void TxtDuelistName_KeyDown(GameMat& mat, int keyCode);
+
+// Selects the whole text of the focused box so that typing replaces it; an empty box is left be.
+void SelectAllText(Control& focused);
+
+// Writes the battle just fought into the log, the attacking side's name and card first.
+void LogBattleLine(GameMat& mat);
+
+void installDuelSetup(GameMat& mat);
+
+}  // namespace zarnok

@@ -1,0 +1,72 @@
+#include "duel/game_end.h"
+
+#include "duel/game_mat.h"
+#include "duel/mat_setup.h"
+#include "duel/turn_cycle.h"
+
+namespace zarnok {
+
+namespace {
+
+void raiseScore(Control* score) {
+    GameMat::setNumber(score, GameMat::number(score) + 1);
+}
+
+void playResult(GameMat& mat, Control* movie, bool shown, const char* file) {
+    movie->setFile(mat.AppDir + QLatin1String(file));
+    movie->setVisible(shown);
+    movie->setPlaying(shown);
+}
+
+// The dialog's load: only when it opens, so a later check while it is open changes nothing.
+void loadGameEnd(GameMat& mat) {
+    GameEndForm& dialog = mat.frmGameEnd;
+    mat.Game_Mat->setEnabled(false);
+    dialog.LabMessage1->setCaption(QStringLiteral("Hello ") + mat.LabP1Name->caption());
+    const bool won = GameMat::number(mat.P1LabLifePts) > 0;
+    playResult(mat, dialog.imgWin, won, "win.gif");
+    playResult(mat, dialog.imgLose, !won, "lose.gif");
+    dialog.LabMessage2->setCaption(
+        won ? QStringLiteral("Congratulations!  You won this battle.  You are a master duelist.  "
+                             "Do you want to continue?")
+            : QStringLiteral("It looks like you have lost this one.  Do not despare.  "
+                             "Do you want to continue?"));
+    dialog.window->show();
+}
+
+}  // namespace
+
+void CheckLifePoints(GameMat& mat) {
+    const bool humanDown = GameMat::number(mat.P1LabLifePts) <= 0;
+    const bool computerDown = GameMat::number(mat.P2LabLifePts) <= 0;
+    if (!humanDown && !computerDown) {
+        return;
+    }
+    raiseScore(humanDown ? mat.LabP2Score : mat.LabP1Score);
+    if (!mat.frmGameEnd.window->isVisible()) {
+        loadGameEnd(mat);
+    }
+}
+
+void CmdContinue_Click(GameMat& mat) {
+    mat.Game_Mat->setEnabled(true);
+    Clear_GameMat(mat);
+    mat.LstBattleLog->clearItems();
+    mat.P1CmdDeal->setCaption(turn::kDeal);
+    mat.frmGameEnd.imgWin->setPlaying(false);
+    mat.frmGameEnd.imgLose->setPlaying(false);
+    mat.frmGameEnd.window->hide();
+}
+
+void CmdQuit_Click(GameMat& mat) {
+    if (mat.quitProgram) {
+        mat.quitProgram();
+    }
+}
+
+void installGameEnd(GameMat& mat) {
+    mat.frmGameEnd.CmdContinue->onClick = [&mat] { CmdContinue_Click(mat); };
+    mat.frmGameEnd.CmdQuit->onClick = [&mat] { CmdQuit_Click(mat); };
+}
+
+}  // namespace zarnok

@@ -1,0 +1,20 @@
+// The end of a game: the score, and the dialog that greets the duelist with the result and
+// offers a new game on a cleared mat or the end of the program.
+#pragma once
+
+namespace zarnok {
+
+class GameMat;
+
+// Scores and opens the game-end dialog once a side has no life points left; the caller goes on.
+// The computer scores when both sides are down.
+void CheckLifePoints(GameMat& mat);
+
+// "Continue": a new game on a cleared mat with the same decks, names and scores.
+void CmdContinue_Click(GameMat& mat);
+// "Quit": the program ends at once, saving nothing.
+void CmdQuit_Click(GameMat& mat);
+
+void installGameEnd(GameMat& mat);
+
+}  // namespace zarnok

@@ -1,0 +1,38 @@
+// The deal button that drives the game, the two dealing routines, the reshuffle of both decks
+// and the hidden debug mode.
+#pragma once
+
+#include <QLatin1String>
+
+namespace zarnok {
+
+class GameMat;
+
+// The captions of the deal button are the turn state.
+namespace turn {
+inline constexpr QLatin1String kDeal{"Deal!"};
+inline constexpr QLatin1String kYourTurn{"Your Turn"};
+inline constexpr QLatin1String kEndTurn{"End Turn"};
+}  // namespace turn
+
+// One whole step of the game: the first deal, or the end of the human's turn with the
+// computer's whole turn in between. Blocked while DealReady is false.
+void P1CmdDeal_Click(GameMat& mat);
+
+// Fill the empty hand slots in slot order from consecutive deck rows. A deck that has no card
+// left deals no more: the slots stay empty until the next click reshuffles.
+void DealHuman(GameMat& mat);
+// The same for the computer, which then places its cards with the threshold at 1400.
+void DealComputer(GameMat& mat);
+// Deals the human's next card into hand slot `slot`, as his deal does; false when his deck has
+// no card left.
+bool dealHumanCard(GameMat& mat, int slot);
+
+// A deck runs low once its position reaches DeckSize - 6 (so also when it has no card left).
+bool deckRunsLow(const GameMat& mat);
+// "Out of cards!": clears the mat and loads both decks afresh.
+void reshuffleDecks(GameMat& mat);
+
+void installTurnCycle(GameMat& mat);
+
+}  // namespace zarnok

@@ -1,0 +1,121 @@
+// The game's time: pauses that process events, timers, the modal wait and the failure boundary.
+#include <QCoreApplication>
+#include <QTest>
+
+#include "engine/game_error.h"
+#include "engine/qt_scheduler.h"
+#include "engine/timer.h"
+#include "engine/virtual_scheduler.h"
+
+using namespace zarnok;
+
+class SchedulerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pauseFiresWhatFallsDueInTimeOrder() {
+        VirtualScheduler time;
+        QStringList seen;
+        time.postAfter(300, [&] { seen << QStringLiteral("b@%1").arg(time.elapsedMs()); });
+        time.postAfter(100, [&] { seen << QStringLiteral("a@%1").arg(time.elapsedMs()); });
+        time.postAfter(900, [&] { seen << QStringLiteral("late"); });
+        time.pause(0.5);
+        QCOMPARE(seen, (QStringList{"a@100", "b@300"}));
+        QCOMPARE(time.elapsedMs(), 500);
+    }
+
+    void pauseZeroReturnsAtOnceWithoutEvents() {
+        VirtualScheduler time;
+        bool ran = false;
+        time.post([&] { ran = true; });
+        time.pause(0);
+        QVERIFY(!ran);
+        QCOMPARE(time.elapsedMs(), 0);
+
+        QtScheduler real;  // the same promise in the real event loop
+        bool realRan = false;
+        real.post([&] { realRan = true; });
+        real.pause(0);
+        QVERIFY(!realRan);
+        QCoreApplication::processEvents();
+        QVERIFY(realRan);
+    }
+
+    void inputArrivesDuringAPause() {
+        // A scripted click lands inside a handler's pause, as a player's click would.
+        VirtualScheduler time;
+        QStringList seen;
+        time.postAfter(200, [&] { seen << "click"; });
+        seen << "before";
+        time.pause(0.5);
+        seen << "after";
+        QCOMPARE(seen, (QStringList{"before", "click", "after"}));
+    }
+
+    void timerTicksUntilStoppedAndRestartsOnNewInterval() {
+        VirtualScheduler time;
+        Timer timer(time, QStringLiteral("Timer1"), nullptr);
+        QList<qint64> ticks;
+        timer.onTick = [&] {
+            ticks << time.elapsedMs();
+            if (ticks.size() == 3)
+                timer.setInterval(0);
+        };
+        timer.setInterval(100);
+        time.pause(0.05);
+        timer.setInterval(100);  // a new interval counts from now
+        time.pause(1.0);
+        QCOMPARE(ticks, (QList<qint64>{150, 250, 350}));
+        QCOMPARE(timer.interval(), 0);
+    }
+
+    void aTickThatPausesIsNotReentered() {
+        VirtualScheduler time;
+        Timer timer(time, QStringLiteral("TmrFlames"), nullptr);
+        int depth = 0, deepest = 0, count = 0;
+        timer.onTick = [&] {
+            ++count;
+            deepest = std::max(deepest, ++depth);
+            time.pause(0.7);  // longer than the interval
+            --depth;
+        };
+        timer.setInterval(100);
+        time.pause(2.0);
+        QCOMPARE(deepest, 1);
+        QCOMPARE(count, 3);  // at 100, 800 and 1500: no ticks pile up meanwhile
+    }
+
+    void pauseEndsOnTimeAcrossMidnight() {
+        // The clock is monotonic: a pause begun a moment before midnight still lasts its time.
+        VirtualScheduler time;
+        time.advanceTo(24 * 3600 * 1000 - 100);
+        const qint64 start = time.elapsedMs();
+        time.pause(0.5);
+        QCOMPARE(time.elapsedMs() - start, 500);
+    }
+
+    void modalWaitRunsEventsUntilDoneAndGivesUpWhenNothingIsLeft() {
+        VirtualScheduler time;
+        bool hidden = false;
+        time.postAfter(2500, [&] { hidden = true; });
+        QVERIFY(time.waitUntil([&] { return hidden; }));
+        QCOMPARE(time.elapsedMs(), 2500);
+        QVERIFY(!time.waitUntil([] { return false; }));
+    }
+
+    void aFailureInsideAnEventIsReportedAndTimeGoesOn() {
+        VirtualScheduler time;
+        QStringList reported;
+        time.setFailureReporter([&](const QString& text) { reported << text; });
+        bool later = false;
+        time.post([] { checked16(40000); });
+        time.postAfter(10, [&] { later = true; });
+        time.pause(1);
+        QCOMPARE(reported.size(), 1);
+        QVERIFY(reported.first().contains(QLatin1String("Overflow")));
+        QVERIFY(later);
+    }
+};
+
+QTEST_GUILESS_MAIN(SchedulerTest)
+#include "test_scheduler.moc"
