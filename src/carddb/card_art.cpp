@@ -77,19 +77,19 @@ void drawNameBar(QPainter& painter, const QString& name) {
     painter.drawText(textArea, Qt::AlignVCenter | Qt::AlignLeft, name);
 }
 
-void drawLevel(QPainter& painter, int level) {
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0xffc94a));
-    for (int i = 0; i < qMin(level, 12); ++i) {
-        const QPointF centre(kArtWidth - 20 - i * 13, 43);
-        QPolygonF star;
-        for (int p = 0; p < 10; ++p) {
-            const qreal radius = p % 2 == 0 ? 5.5 : 2.4;
-            const qreal angle = -M_PI / 2 + p * M_PI / 5;
-            star << centre + QPointF(radius * qCos(angle), radius * qSin(angle));
-        }
-        painter.drawPolygon(star);
+// A closed polygon around the centre whose corners alternate between two radii; equal radii
+// make a regular polygon.
+QPainterPath starPath(int corners, qreal outer, qreal inner, qreal turn) {
+    QPolygonF polygon;
+    for (int i = 0; i < corners; ++i) {
+        const qreal radius = i % 2 == 0 ? outer : inner;
+        const qreal angle = turn + i * 2 * M_PI / corners;
+        polygon << QPointF(radius * qCos(angle), radius * qSin(angle));
     }
+    QPainterPath path;
+    path.addPolygon(polygon);
+    path.closeSubpath();
+    return path;
 }
 
 // A star whose points and turn come from the card's name: every card looks a little different.
@@ -97,16 +97,16 @@ QPainterPath starOf(const QString& name) {
     const size_t seed = qHash(name);
     const int points = 5 + static_cast<int>(seed % 5);
     const qreal turn = static_cast<qreal>(seed / 5 % 360) * M_PI / 180;
-    QPolygonF star;
-    for (int p = 0; p < points * 2; ++p) {
-        const qreal radius = p % 2 == 0 ? 46 : 19;
-        const qreal angle = turn + p * M_PI / points;
-        star << QPointF(radius * qCos(angle), radius * qSin(angle));
+    return starPath(points * 2, 46, 19, turn);
+}
+
+void drawLevel(QPainter& painter, int level) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xffc94a));
+    for (int i = 0; i < qMin(level, 12); ++i) {
+        const QPointF centre(kArtWidth - 20 - i * 13, 43);
+        painter.drawPath(starPath(10, 5.5, 2.4, -M_PI / 2).translated(centre));
     }
-    QPainterPath path;
-    path.addPolygon(star);
-    path.closeSubpath();
-    return path;
 }
 
 QPainterPath flame() {
@@ -132,18 +132,6 @@ QPainterPath waves() {
         path.lineTo(-44, y + 7);
         path.closeSubpath();
     }
-    return path;
-}
-
-QPainterPath polygonPath(int corners, qreal radius, qreal turn) {
-    QPolygonF polygon;
-    for (int i = 0; i < corners; ++i) {
-        const qreal angle = turn + i * 2 * M_PI / corners;
-        polygon << QPointF(radius * qCos(angle), radius * qSin(angle));
-    }
-    QPainterPath path;
-    path.addPolygon(polygon);
-    path.closeSubpath();
     return path;
 }
 
@@ -177,10 +165,10 @@ QPainterPath emblemOf(const CardFace& card) {
         return waves();
     }
     if (attribute == QLatin1String("Stone")) {
-        return polygonPath(6, 46, 0).subtracted(polygonPath(6, 24, M_PI / 6));
+        return starPath(6, 46, 46, 0).subtracted(starPath(6, 24, 24, M_PI / 6));
     }
     if (attribute == QLatin1String("Gale")) {
-        return polygonPath(3, 46, -M_PI / 2).united(polygonPath(3, 46, M_PI / 2));
+        return starPath(3, 46, 46, -M_PI / 2).united(starPath(3, 46, 46, M_PI / 2));
     }
     if (attribute == QLatin1String("Umbral")) {
         return crescent();

@@ -25,6 +25,7 @@ public:
     // The failure that kept the file from opening, if any.
     const std::optional<DbError>& openError() const { return openError_; }
     const QSqlDatabase& database() const { return db_; }
+    const QString& path() const { return path_; }  // as the player writes it
 
     // A failed statement in the player's words: what was being done, the file and SQLite's
     // reason, with SQLite's result code as the number.

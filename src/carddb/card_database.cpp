@@ -8,13 +8,14 @@
 
 #include "carddb/card_connection.h"
 #include "carddb/card_fields.h"
+#include "carddb/picture_reader.h"
 #include "engine/random.h"
 
 namespace zarnok::carddb {
 
-Q_LOGGING_CATEGORY(lcCardDb, "zarnok.carddb")
-
 namespace {
+
+Q_LOGGING_CATEGORY(lcCardDb, "zarnok.carddb")
 
 using Mode = CardConnection::Mode;
 
@@ -62,10 +63,12 @@ std::optional<DbError> keyCards(const CardConnection& connection, Random& random
         return error;
     }
     if (rowIds.size() > static_cast<size_t>(kMaxDeckSize)) {
-        return DbError{QStringLiteral("The card database holds %1 cards; a deck holds at most %2.")
-                           .arg(rowIds.size())
-                           .arg(kMaxDeckSize),
-                       dberror::kTooManyCards};
+        return DbError{
+            QStringLiteral("The card database %1 holds %2 cards; a deck holds at most %3.")
+                .arg(connection.path())
+                .arg(rowIds.size())
+                .arg(kMaxDeckSize),
+            dberror::kTooManyCards};
     }
     deckSize = static_cast<qint16>(rowIds.size());
     random.seedFromClock();
@@ -93,10 +96,12 @@ QString deckColumns(const CardConnection& connection) {
 }
 
 // Reads the cards that hold a key, in key order, into `deck` from row 0, at most `limit` rows.
+// Cards with equal keys come in the order they were stored, so that a seed gives the same decks
+// with every SQLite.
 void readDeck(const CardConnection& connection, const QString& key, int limit, Deck& deck) {
     QSqlQuery query(connection.database());
     query.setForwardOnly(true);
-    const QString text = QStringLiteral("SELECT %1 FROM %2 WHERE %3 IS NOT NULL ORDER BY %3")
+    const QString text = QStringLiteral("SELECT %1 FROM %2 WHERE %3 IS NOT NULL ORDER BY %3, rowid")
                              .arg(deckColumns(connection), quoted(kTable), quoted(key));
     if (!query.exec(text)) {
         qCWarning(lcCardDb) << "deck not read:" << query.lastError().text();
@@ -153,28 +158,7 @@ Decks readDecks(const QString& path) {
 }
 
 PictureLookup lookupPicture(const QString& path, const QString& cardName) {
-    PictureLookup lookup;
-    const CardConnection connection(path, Mode::ReadOnly);
-    if (connection.openError()) {
-        lookup.error = connection.openError();
-        return lookup;
-    }
-    QSqlQuery query(connection.database());
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 = ? LIMIT 1")
-                      .arg(quoted(kName), quoted(kPicture), quoted(kTable)));
-    query.addBindValue(cardName);
-    if (!query.exec()) {
-        lookup.error =
-            connection.failure(QStringLiteral("Cannot find a picture in"), query.lastError());
-        return lookup;
-    }
-    if (query.next()) {
-        lookup.found = true;
-        lookup.storedName = query.value(0).toString();
-        lookup.image = decodePicture(query.value(1).toByteArray());
-    }
-    return lookup;
+    return PictureReader(path).find(cardName);
 }
 
 QImage decodePicture(const QByteArray& bytes) {

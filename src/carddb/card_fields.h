@@ -26,10 +26,10 @@ inline const std::array<QString, 9> kCardFields = {
     kPicture,
 };
 
-// A table or field name as an SQL identifier: the names hold blanks.
+// A table or field name as an SQL identifier. Square brackets, not double quotes: SQLite takes
+// a double-quoted name that matches no field for a text, so a missing field would go unnoticed.
 inline QString quoted(const QString& identifier) {
-    return QLatin1Char('"') +
-           QString(identifier).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+    return QLatin1Char('[') + identifier + QLatin1Char(']');
 }
 
 }  // namespace zarnok::carddb

@@ -4,13 +4,14 @@
 #include <QLoggingCategory>
 
 #include "carddb/card_art.h"
+#include "carddb/picture_reader.h"
 #include "engine/platform.h"
 
 namespace zarnok {
 
-Q_LOGGING_CATEGORY(lcDeckLoader, "zarnok.carddb.decks")
-
 namespace {
+
+Q_LOGGING_CATEGORY(lcDeckLoader, "zarnok.carddb.decks")
 
 // One load, both phases. The mat changes only once the keys are written: a failed load leaves
 // the old decks, their size and the deck positions as they were, so dealing never reads cards
@@ -29,9 +30,29 @@ std::optional<carddb::DbError> loadOnce(GameMat& mat) {
     return {};
 }
 
+// The open picture connection lives with the mat, as a child of its window control.
+carddb::PictureReader* pictureReader(const GameMat& mat) {
+    return mat.Game_Mat->findChild<carddb::PictureReader*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void closePictureReader(const GameMat& mat) {
+    delete pictureReader(mat);
+}
+
+carddb::PictureReader& openPictureReader(const GameMat& mat) {
+    carddb::PictureReader* reader = pictureReader(mat);
+    if (reader && reader->path() != mat.DbPath) {
+        closePictureReader(mat);
+        reader = nullptr;
+    }
+    return reader ? *reader : *new carddb::PictureReader(mat.DbPath, mat.Game_Mat);
+}
+
 }  // namespace
 
 std::optional<carddb::DbError> LoadDecks(GameMat& mat) {
+    // Each load opens the file afresh: a file replaced since the last lookup is read anew.
+    closePictureReader(mat);
     const std::optional<carddb::DbError> error = loadOnce(mat);
     if (!error) {
         return {};
@@ -53,13 +74,15 @@ void chooseDatabaseFile(GameMat& mat) {
 }
 
 void ShowCardPicture(GameMat& mat, const QString& cardName) {
-    // Pictures are decoded in memory; a file left by an older version of the game goes.
+    // Pictures are decoded in memory; a TmpPict.jpg an earlier version left behind goes.
     const QString leftover = mat.AppDir + QStringLiteral("TmpPict.jpg");
     if (QFile::exists(leftover) && !QFile::remove(leftover)) {
         qCWarning(lcDeckLoader) << "cannot remove" << leftover;
     }
-    const carddb::PictureLookup lookup = carddb::lookupPicture(mat.DbPath, cardName);
+    const carddb::PictureLookup lookup = openPictureReader(mat).find(cardName);
     if (lookup.error) {
+        // The next lookup opens the file again: it may be back by then.
+        closePictureReader(mat);
         qCWarning(lcDeckLoader) << lookup.error->description;
     } else if (!lookup.found || lookup.image.isNull()) {
         qCInfo(lcDeckLoader) << "no stored picture for" << cardName << "- drawing one";

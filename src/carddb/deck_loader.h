@@ -8,8 +8,9 @@
 
 namespace zarnok {
 
-// Loads both decks into the mat. A phase 1 failure shows the message, the file dialog and makes
-// one more attempt; a failure of that attempt is returned to the caller.
+// Loads both decks into the mat; the deck positions go back to 0. A phase 1 failure shows the
+// message, the file dialog and makes one more attempt; a failure of that attempt is returned to
+// the caller. A failed attempt changes nothing of the decks, their size or the positions.
 std::optional<carddb::DbError> LoadDecks(GameMat& mat);
 
 // The message text of a load failure: description, one blank, number, " ...During Customer Load".
@@ -18,8 +19,10 @@ QString customerLoadMessage(const carddb::DbError& error);
 // The database file dialog: a chosen file becomes DbPath; a cancelled dialog keeps the old path.
 void chooseDatabaseFile(GameMat& mat);
 
-// Puts the named card's picture into DBPicture and its stored name into Text1. A card without a
-// picture, or one that does not decode, gets a picture drawn with its name; the game goes on.
+// Puts the named card's picture into DBPicture and its stored name into Text1 (the name asked
+// for when no record has it). A card without a picture, or one that does not decode, gets a
+// face drawn with its name; the game goes on. The lookup's connection stays open with the mat
+// between lookups (it holds no lock then); LoadDecks closes it before writing.
 void ShowCardPicture(GameMat& mat, const QString& cardName);
 
 }  // namespace zarnok

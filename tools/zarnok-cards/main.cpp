@@ -4,16 +4,11 @@
 //   zarnok-cards check DB
 // Exit codes: 0 done, 1 the list or the file has problems, 2 wrong use.
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include "card_build.h"
 #include "card_check.h"
-#include "carddb/card_database.h"
-#include "card_file.h"
-#include "card_list.h"
 
 namespace {
 
@@ -38,49 +33,15 @@ int usage() {
     return kUsage;
 }
 
-// The card's own picture from the image folder, or its drawn face. An image file that does not
-// load is a problem: the player meant that card to wear it.
-QByteArray pictureFor(const carddb::CardFace& card, const QString& imageDir, QString& problem) {
-    for (const char* suffix : {".jpg", ".jpeg", ".png", ".bmp"}) {
-        const QString path = QDir(imageDir).filePath(card.name + QLatin1String(suffix));
-        if (imageDir.isEmpty() || !QFileInfo::exists(path)) {
-            continue;
-        }
-        QFile file(path);
-        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        const QImage image = carddb::decodePicture(bytes);
-        if (image.isNull()) {
-            problem = QStringLiteral("%1 is not an image").arg(path);
-            return {};
-        }
-        return bytes.startsWith("\xFF\xD8\xFF") ? bytes : cards::encodeJpeg(image);
-    }
-    return cards::encodeJpeg(carddb::drawCardFace(card));
-}
-
 int build(const QString& listPath, const QString& imageDir, const QString& outPath) {
-    const cards::CardList list = cards::readCardList(listPath);
-    QStringList problems = list.problems;
-    std::vector<cards::CardRecord> records;
-    for (const carddb::CardFace& card : list.cards) {
-        QString problem;
-        records.push_back({card, pictureFor(card, imageDir, problem)});
-        if (!problem.isEmpty()) {
-            problems << problem;
-        }
-    }
-    if (problems.isEmpty()) {
-        if (const auto failure = cards::writeCardFile(outPath, records)) {
-            problems << *failure;
-        }
-    }
+    const QStringList problems = cards::buildCardFile(listPath, imageDir, outPath);
     for (const QString& problem : problems) {
         err() << listPath << ": " << problem << '\n';
     }
     if (!problems.isEmpty()) {
         return kProblems;
     }
-    out() << outPath << ": " << records.size() << " cards\n";
+    out() << outPath << ": " << cards::checkCardFile(outPath).cards << " cards\n";
     return kDone;
 }
 

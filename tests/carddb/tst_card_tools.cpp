@@ -1,0 +1,186 @@
+// The card collection tools: the text list, building a file from it, and the check that tells
+// a player what the game would misread in a file of his own.
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+
+#include "card_build.h"
+#include "card_check.h"
+#include "card_fixture.h"
+#include "card_list.h"
+#include "carddb/card_art.h"
+#include "carddb/card_database.h"
+
+using namespace zarnok;
+using namespace zarnok::testing;
+
+class CardToolsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+
+    QString writeText(const QString& name, const QByteArray& text) {
+        QFile file(dir_->filePath(name));
+        if (!file.open(QIODevice::WriteOnly)) {
+            return {};
+        }
+        file.write(text);
+        return file.fileName();
+    }
+
+private slots:
+    void init() {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("still in use")));
+        dir_ = std::make_unique<QTemporaryDir>();
+    }
+    void cleanup() { QCOMPARE(QSqlDatabase::connectionNames(), QStringList()); }
+
+    void cardList_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cards");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("comments and blanks") << "# list\n\nImp|100|300|Fiend|Ember|1|Small.\n"
+                                             << 1 << "";
+        QTest::newRow("magic without values") << "Mist|||Magic|||Fog.\n" << 1 << "";
+        QTest::newRow("bar in description") << "Imp|1|2|Fiend|Ember|1|a|b\n" << 1 << "";
+        QTest::newRow("too few fields") << "Imp|100|300|Fiend\n" << 0 << "line 1: 4 fields where 7";
+        QTest::newRow("not a number") << "\nImp|strong|300|Fiend|Ember|1|x\n"
+                                      << 0 << "line 2: attack";
+        QTest::newRow("beyond 16 bits") << "Imp|40000|300|Fiend|Ember|1|x\n"
+                                        << 0 << "line 1: attack";
+        QTest::newRow("no name") << " |1|1|Fiend|Ember|1|x\n" << 0 << "line 1: a card needs a name";
+        QTest::newRow("name twice") << "Imp|1|1|Fiend||1|x\nImp|2|2|Fiend||1|y\n"
+                                    << 1 << "line 2: the name Imp is already used on line 1";
+    }
+    void cardList() {
+        QFETCH(QString, text);
+        QFETCH(int, cards);
+        QFETCH(QString, problem);
+        const cards::CardList list = cards::parseCardList(text);
+        QCOMPARE(static_cast<int>(list.cards.size()), cards);
+        QCOMPARE(list.problems.size(), problem.isEmpty() ? 0 : 1);
+        QVERIFY2(problem.isEmpty() || list.problems[0].startsWith(problem),
+                 qPrintable(list.problems.join('\n')));
+    }
+
+    // The collection the game ships: enough cards, the values the computer's thresholds turn
+    // on, and the seven magic cards by their exact names.
+    void defaultCollection() {
+        const cards::CardList list = cards::readCardList(QStringLiteral(ZARNOK_CARD_LIST));
+        QCOMPARE(list.problems, QStringList());
+        QVERIFY(list.cards.size() >= 60);
+        QHash<QString, carddb::CardFace> byName;
+        QList<qint64> attacks, defenses;
+        bool defenseAbove = false, attackAbove = false;
+        for (const carddb::CardFace& card : list.cards) {
+            byName.insert(card.name, card);
+            if (card.type != QLatin1String("Magic")) {
+                attacks << card.attack.value();
+                defenses << card.defense.value();
+                defenseAbove |= card.defense > card.attack;
+                attackAbove |= card.attack > card.defense;
+            }
+        }
+        for (const char* magic : {"Umbral_Pit", "The_Merry_Casket", "Twin-Fang_Strike", "Emberfall",
+                                  "Hand Purge", "Stormcall", "Azure Tonic"}) {
+            QCOMPARE(byName.value(QLatin1String(magic)).type, QStringLiteral("Magic"));
+        }
+        for (const qint64 value : {100, 101, 900, 1400, 1500, 1900}) {
+            QVERIFY2(attacks.contains(value), qPrintable(QString::number(value)));
+        }
+        QVERIFY(defenses.contains(1400));
+        QCOMPARE(*std::min_element(attacks.begin(), attacks.end()), 100);
+        QCOMPARE(*std::max_element(attacks.begin(), attacks.end()), 3000);
+        QVERIFY(defenseAbove && attackAbove);
+    }
+
+    // A player's own image is stored as given (a PNG as a JPEG); a card without one is drawn.
+    void buildUsesImagesAndDrawsTheRest() {
+        const QString list = writeText(QStringLiteral("list.txt"),
+                                       "Imp|100|300|Fiend|Ember|1|Small.\n"
+                                       "Owl|900|400|Beast|Gale|3|Wise.\n");
+        QImage owl(40, 60, QImage::Format_RGB32);
+        owl.fill(Qt::white);
+        QVERIFY(owl.save(dir_->filePath(QStringLiteral("Owl.png"))));
+        const QString out = dir_->filePath(QStringLiteral("out.zdb"));
+        QCOMPARE(cards::buildCardFile(list, dir_->path(), out), QStringList());
+
+        QCOMPARE(carddb::lookupPicture(out, QStringLiteral("Owl")).image.size(), QSize(40, 60));
+        QCOMPARE(carddb::lookupPicture(out, QStringLiteral("Imp")).image.size(),
+                 QSize(carddb::kArtWidth, carddb::kArtHeight));
+        const cards::CheckReport report = cards::checkCardFile(out);
+        QCOMPARE(report.problems, QStringList());
+        QCOMPARE(report.cards, 2);
+        QStringList lines;
+        QCOMPARE(cards::listCards(out, [&](const QString& line) { lines << line; }), QString());
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines[0].startsWith(QStringLiteral("Imp\tFiend\t100\t300\t")));
+    }
+
+    void buildRefusesABrokenImage() {
+        const QString list =
+            writeText(QStringLiteral("list.txt"), "Owl|900|400|Beast|Gale|3|Wise.\n");
+        writeText(QStringLiteral("Owl.png"), "not an image");
+        const QString out = dir_->filePath(QStringLiteral("out.zdb"));
+        const QStringList problems = cards::buildCardFile(list, dir_->path(), out);
+        QCOMPARE(problems.size(), 1);
+        QVERIFY(problems[0].endsWith(QStringLiteral("Owl.png is not an image")));
+        QVERIFY(!QFile::exists(out));
+    }
+
+    void checkFindsProblems_data() {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("sound") << ""
+                               << "";
+        QTest::newRow("name twice") << "UPDATE \"Card Information\" SET \"Card Name\" = 'Card 01' "
+                                       "WHERE \"Card Name\" = 'Card 02'"
+                                    << "\"Card 01\" is the name of more than one card";
+        QTest::newRow("nameless")
+            << "UPDATE \"Card Information\" SET \"Card Name\" = NULL WHERE rowid = 3"
+            << "the card in row 3 has no name";
+        QTest::newRow("attack in words")
+            << "UPDATE \"Card Information\" SET \"Card Attack\" = 'strong' "
+               "WHERE rowid = 1"
+            << "\"Card 01\": the attack \"strong\" is not a whole number";
+        QTest::newRow("defence beyond 16 bits")
+            << "UPDATE \"Card Information\" SET \"Card Defense\" = 40000 "
+               "WHERE rowid = 2"
+            << "\"Card 02\": the defence \"40000\" is not a whole";
+        QTest::newRow("broken picture")
+            << "UPDATE \"Card Information\" SET \"Card Picture\" = x'FFD8FF00' "
+               "WHERE rowid = 1"
+            << "\"Card 01\": the picture does not decode";
+        QTest::newRow("field missing")
+            << "ALTER TABLE \"Card Information\" DROP COLUMN \"P1CardOrder\""
+            << "the field \"P1CardOrder\" is missing";
+        QTest::newRow("table missing") << "DROP TABLE \"Card Information\""
+                                       << "there is no table \"Card Information\"";
+        QTest::newRow("not a database") << "text"
+                                        << "file is not a database";
+    }
+    void checkFindsProblems() {
+        QFETCH(QString, damage);
+        QFETCH(QString, problem);
+        const QString file = dir_->filePath(QStringLiteral("cards.zdb"));
+        writeCards(file, numberedCards(3));
+        if (damage == QLatin1String("text")) {
+            QFile::remove(file);
+            writeText(QStringLiteral("cards.zdb"), QByteArray(4096, 'x'));
+        } else if (!damage.isEmpty()) {
+            QVERIFY(execSql(file, damage));
+        }
+        const cards::CheckReport report = cards::checkCardFile(file);
+        QCOMPARE(report.problems.size(), problem.isEmpty() ? 0 : 1);
+        QVERIFY2(report.problems.join(QString()).contains(problem),
+                 qPrintable(report.problems.join('\n')));
+    }
+};
+
+QTEST_MAIN(CardToolsTest)
+#include "tst_card_tools.moc"
