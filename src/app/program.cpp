@@ -35,6 +35,7 @@ Program::Program(const QString& appDir, const QString& dbPath)
 
 void Program::start() {
     installGame(mat_);
+    mat_.quitProgram = [this] { quitNow(); };
     window_.show();
     // The mat loads once it is on screen, as the window's own load does.
     scheduler_.post([this] { Form_Load(mat_); });
