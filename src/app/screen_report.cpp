@@ -1,5 +1,6 @@
 #include "app/screen_report.h"
 
+#include <QEvent>
 #include <QTextStream>
 #include <cstdio>
 
@@ -16,6 +17,7 @@ bool isReported(const Control& control) {
         case Control::Kind::Button:
         case Control::Kind::Panel:
         case Control::Kind::TextBox:
+        case Control::Kind::Window:
             return true;
         default:
             return false;
@@ -36,10 +38,25 @@ QPointF matPosition(const Control& control) {
 ScreenReport::ScreenReport(GameMat& mat, TwipsView& view) : view_(view) {
     if (qEnvironmentVariableIsEmpty("ZARNOK_REPORT"))
         return;
-    for (Control* control : mat.windowControls(mat.Game_Mat)) {
-        if (!isReported(*control))
-            continue;
+    controls_ = mat.windowControls(mat.Game_Mat);
+    controls_.prepend(mat.Game_Mat);
+    controls_.removeIf([](const Control* control) { return !isReported(*control); });
+    for (Control* control : controls_) {
         connect(control, &Control::changed, this, [this, control] { report(*control); });
+    }
+    view_.viewport()->installEventFilter(this);
+}
+
+bool ScreenReport::eventFilter(QObject* watched, QEvent* event) {
+    // After the view has taken its new scale.
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+        QMetaObject::invokeMethod(this, &ScreenReport::reportAll, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
+}
+
+void ScreenReport::reportAll() {
+    for (const Control* control : controls_) {
+        report(*control);
     }
 }
 
@@ -49,14 +66,14 @@ void ScreenReport::report(const Control& control) {
     const QPoint bottomRight = view_.twipsToGlobal(at + QPointF(control.width(), control.height()));
     const QString what = control.kind() == Control::Kind::PictureBox ? control.picture().describe()
                                                                      : control.caption();
-    const QString line = QStringLiteral("%1|%2|%3,%4,%5,%6|%7")
+    const QString line = QStringLiteral("%1|%2|%3,%4,%5,%6|%7|%8")
                              .arg(control.fullName())
                              .arg(control.isShown() ? 1 : 0)
                              .arg(topLeft.x())
                              .arg(topLeft.y())
                              .arg(bottomRight.x() - topLeft.x())
                              .arg(bottomRight.y() - topLeft.y())
-                             .arg(what);
+                             .arg(what, control.tooltip());
     if (last_.value(&control) == line)
         return;
     last_.insert(&control, line);

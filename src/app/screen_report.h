@@ -1,6 +1,7 @@
-// When ZARNOK_REPORT is set, prints one line per change of a mat control the player can aim at:
-// its name, whether it shows, its rectangle on the screen and its picture or caption. The
-// end-to-end tests read it to know where to click and when the game is ready.
+// When ZARNOK_REPORT is set, prints one line per change of a mat control the player can aim at,
+// and all of them whenever the mat moves on the screen:
+//   name|shown (0 or 1)|left,top,width,height in screen pixels|picture or caption|tooltip
+// The end-to-end tests read it to know where to click and when the game is ready.
 #pragma once
 
 #include <QHash>
@@ -17,10 +18,15 @@ class ScreenReport : public QObject {
 public:
     ScreenReport(GameMat& mat, TwipsView& view);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void report(const Control& control);
+    void reportAll();
 
     TwipsView& view_;
+    QList<Control*> controls_;
     QHash<const Control*, QString> last_;
 };
 

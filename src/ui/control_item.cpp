@@ -16,7 +16,7 @@
 #include "ui/artwork.h"
 #include "ui/control_painter.h"
 
-Q_LOGGING_CATEGORY(lcItems, "zarnok.ui.items")
+Q_LOGGING_CATEGORY(lcItems, "zarnok.ui.items", QtInfoMsg)
 
 namespace zarnok {
 
