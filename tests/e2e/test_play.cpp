@@ -46,6 +46,12 @@ private:
     QTemporaryDir home_;
     QProcess game_;
     QHash<QString, Seen> seen_;
+    QSettings settingsFile() const {
+        return {home_.filePath(QStringLiteral("config/Zarnok Game/Zarnok.conf")),
+                QSettings::IniFormat};
+    }
+
+    QString database_;
     QString dragged_;  // the hand slot whose monster went onto the mat, and its card
     QString card_;
 };
@@ -67,6 +73,13 @@ void TestPlay::initTestCase() {
     QDir(home_.path()).mkpath(QStringLiteral("run"));
     QFile::setPermissions(home_.filePath(QStringLiteral("run")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // A copy of the game's card database of its own, so that tests that shuffle the one beside
+    // the program meanwhile do not lock it.
+    database_ = home_.filePath(QStringLiteral("KorinCards.zdb"));
+    QVERIFY(QFile::copy(
+        QFileInfo(QStringLiteral(ZARNOK_GAME)).dir().filePath(QStringLiteral("KorinCards.zdb")),
+        database_));
+    settingsFile().setValue(QStringLiteral("Options/DataPath"), database_);
     game_.setProcessEnvironment(environment());
     game_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     game_.start(QStringLiteral(ZARNOK_GAME), {});
