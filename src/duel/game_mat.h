@@ -54,6 +54,8 @@ struct BattleForm {
     bool loaded = false;
     bool modal = true;  // blocks the other windows while shown (not for the fusion-zone look)
     qint16 FlameStep = 0, PointsTick = 0, PointsStep = 0;
+    // The mat's battle routine is between its start and its finish (window and reveal pauses).
+    bool battleRunning = false;
 };
 
 // The game-end dialog.

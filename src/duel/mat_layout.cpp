@@ -202,8 +202,7 @@ void designPanelTexts(GameMat& m) {
     }
 }
 
-void designForms(GameMat& m) {
-    BattleForm& b = m.frmBattle;
+void designBattleForm(BattleForm& b) {
     b.window->hide();
     b.window->setFill(kMatColour);
     b.LabP1BattleName->setCaption(QStringLiteral("Human"));
@@ -224,7 +223,9 @@ void designForms(GameMat& m) {
         flame->hide();
     }
     b.AniGif->hide();
+}
 
+void designGameEndForm(GameMat& m) {
     GameEndForm& e = m.frmGameEnd;
     e.window->hide();
     e.window->setFill(kMatColour);
@@ -237,11 +238,16 @@ void designForms(GameMat& m) {
 void applyDesign(GameMat& mat) {
     layoutMat(mat);
     layoutPanels(mat);
-    layoutBattleForm(mat.frmBattle);
     layoutGameEndForm(mat.frmGameEnd);
     designMatTexts(mat);
     designPanelTexts(mat);
-    designForms(mat);
+    applyBattleFormDesign(mat.frmBattle);
+    designGameEndForm(mat);
+}
+
+void applyBattleFormDesign(BattleForm& form) {
+    layoutBattleForm(form);
+    designBattleForm(form);
 }
 
 }  // namespace zarnok

@@ -5,6 +5,7 @@
 namespace zarnok {
 
 class GameMat;
+struct BattleForm;
 
 constexpr int kMatWidth = 14520;  // client area of the mat window, twips
 constexpr int kMatHeight = 10200;
@@ -14,5 +15,7 @@ constexpr int kMatColour = 2273513;   // red 233, green 176, blue 34 (red in the
 constexpr int kMarkedColour = 65280;  // pure green
 
 void applyDesign(GameMat& mat);
+// The battle window alone, as designed: also what unloading the window returns it to.
+void applyBattleFormDesign(BattleForm& form);
 
 }  // namespace zarnok

@@ -2,11 +2,13 @@
 
 #include "duel/game_mat.h"
 #include "player/drag_drop.h"
+#include "player/slot_menus.h"
 
 namespace zarnok {
 
 void installPlayer(GameMat& mat) {
     installDragDrop(mat);
+    installSlotMenus(mat);
 }
 
 }  // namespace zarnok

@@ -1,0 +1,193 @@
+#include "combat/battle.h"
+
+#include <QLoggingCategory>
+#include <optional>
+
+#include "carddb/deck_loader.h"
+#include "combat/battle_window.h"
+#include "duel/duel_setup.h"
+#include "duel/game_end.h"
+#include "duel/game_mat.h"
+#include "engine/game_error.h"
+#include "engine/scheduler.h"
+#include "engine/timings.h"
+
+Q_LOGGING_CATEGORY(lcBattle, "zarnok.combat.battle")
+
+namespace zarnok {
+
+namespace {
+
+using BattleValue = std::optional<qint64>;
+
+int checkedSlot(int slot) {
+    if (slot < 0 || slot > 4)
+        throw GameError(QStringLiteral("Subscript out of range: monster slot %1").arg(slot));
+    return slot;
+}
+
+// A face-down monster fights with its defence, any other with its attack.
+void setSideValues(const GameMat& mat, const Deck& deck, int row, bool faceDown, QString& text,
+                   BattleValue& value) {
+    const int valueColumn = faceDown ? column::kDefense : column::kAttack;
+    text = mat.cardText(deck, row, column::kName) +
+           (faceDown ? QStringLiteral("  DEF:") : QStringLiteral("  ATK:")) +
+           mat.cardText(deck, row, valueColumn);
+    value = mat.cardNumber(deck, row, valueColumn);
+}
+
+// The window always shows the real cards, also of face-down monsters, and the computer card's
+// full text, never its "<Defence Mode>".
+void fillBattleWindow(GameMat& mat, int i, int j, const BattleValue& v1, const BattleValue& v2) {
+    BattleForm& f = mat.frmBattle;
+    battle::armForBattle(mat);
+    const int humanRow = mat.P1MonsterRow[i];
+    const int computerRow = mat.P2MonsterRow[j];
+    ShowCardPicture(mat, mat.cardText(mat.P1Deck, humanRow, column::kName));
+    f.P1BattleCard->setPicture(mat.DBPicture->picture());
+    ShowCardPicture(mat, mat.cardText(mat.P2Deck, computerRow, column::kName));
+    f.P2BattleCard->setPicture(mat.DBPicture->picture());
+    f.LblP1BattleCardName->setCaption(mat.P1PicMonsterZone[i]->tooltip());
+    f.LblP2BattleCardName->setCaption(mat.monsterText(mat.P2Deck, computerRow));
+    f.LblP1LifePoints->setCaption(mat.P1LabLifePts->caption());
+    f.LblP2LifePoints->setCaption(mat.P2LabLifePts->caption());
+    // A missing value shows as an empty text.
+    f.LblP1AttackValue->setCaption(v1 ? numberText(*v1) : QString());
+    f.LblP2AttackValue->setCaption(v2 ? numberText(*v2) : QString());
+}
+
+// A face-down human monster is shown; one that survives turns face down again after a look.
+void revealHuman(GameMat& mat, int i, bool survives) {
+    Control* slot = mat.P1PicMonsterZone[i];
+    if (!mat.isFaceDownP1(slot))
+        return;
+    ShowCardPicture(mat, mat.cardText(mat.P1Deck, mat.P1MonsterRow[i], column::kName));
+    slot->setPicture(mat.DBPicture->picture());
+    if (survives) {
+        mat.scheduler.pause(timings::kDefenceLook);
+        slot->setPicture(mat.P1PicDeckZone->picture());
+    }
+}
+
+// The computer's face-down monster also shows its values while it lies face up.
+void revealComputer(GameMat& mat, int j, bool survives) {
+    Control* slot = mat.P2PicMonsterZone[j];
+    if (!mat.isFaceDownP2(slot))
+        return;
+    const int row = mat.P2MonsterRow[j];
+    ShowCardPicture(mat, mat.cardText(mat.P2Deck, row, column::kName));
+    slot->setPicture(mat.DBPicture->picture());
+    slot->setTooltip(mat.monsterText(mat.P2Deck, row));
+    if (survives) {
+        mat.scheduler.pause(timings::kDefenceLook);
+        slot->setPicture(mat.P2PicDeckZone->picture());
+        slot->setTooltip(QStringLiteral("<Defence Mode>"));
+    }
+}
+
+void toGraveyard(GameMat& mat, Control* slot, Control* graveyard) {
+    graveyard->setPicture(slot->picture());
+    graveyard->setTooltip(slot->tooltip());
+    slot->setPicture(mat.PicMonsterRowEmpty->picture());
+}
+
+void loseLifePoints(Control* label, qint64 loss) {
+    GameMat::setNumber(label, GameMat::number(label) - loss);
+}
+
+// A human monster fights once per turn cycle.
+void retireAttacker(GameMat& mat, int i) {
+    mat.P1CmdAttack[i]->setEnabled(false);
+    mat.P1CmdAttack[i]->hide();
+}
+
+void destroyHumanMonster(GameMat& mat, int i) {
+    toGraveyard(mat, mat.P1PicMonsterZone[i], mat.P1PicGraveyard);
+    mat.P1PicMonsterZone[i]->setDrop(DropMode::Auto);
+    retireAttacker(mat, i);
+}
+
+// An empty computer slot can never be a target.
+void destroyComputerMonster(GameMat& mat, int j) {
+    toGraveyard(mat, mat.P2PicMonsterZone[j], mat.P2PicGraveyard);
+    Control* option = mat.P2OptAttack[j];
+    option->setEnabled(false);
+    option->hide();
+    option->setSelected(false);
+}
+
+void applyOutcome(GameMat& mat, int i, int j, qint64 v1, qint64 v2) {
+    if (v1 > v2) {
+        destroyComputerMonster(mat, j);
+        retireAttacker(mat, i);
+        loseLifePoints(mat.P2LabLifePts, v1 - v2);
+    } else if (v1 < v2) {
+        destroyHumanMonster(mat, i);
+        loseLifePoints(mat.P1LabLifePts, v2 - v1);
+    } else {
+        destroyHumanMonster(mat, i);
+        loseLifePoints(mat.P1LabLifePts, 0);
+        destroyComputerMonster(mat, j);
+        loseLifePoints(mat.P2LabLifePts, 0);
+    }
+}
+
+// One battle against computer slot j. False when a battle value is missing: the window has
+// shown the battle, but nothing is destroyed and no life changes.
+bool fight(GameMat& mat, int i, int j) {
+    SetBattleValues(mat, i, j);
+    const BattleValue v1 = mat.P1MonsterAtk[i];
+    const BattleValue v2 = mat.P2MonsterAtk[j];
+    fillBattleWindow(mat, i, j, v1, v2);
+    battle::showModal(mat);
+    const bool comparable = v1 && v2;
+    revealHuman(mat, i, comparable && *v1 > *v2);
+    revealComputer(mat, j, comparable && *v1 < *v2);
+    if (!comparable) {
+        qCInfo(lcBattle) << "battle of slots" << i << j << "has no outcome: a value is missing";
+        return false;
+    }
+    applyOutcome(mat, i, j, *v1, *v2);
+    return true;
+}
+
+void finish(GameMat& mat) {
+    for (Control* option : mat.P2OptAttack)
+        option->setSelected(false);
+    LogBattleLine(mat);
+    CheckLifePoints(mat);
+}
+
+}  // namespace
+
+void SetBattleValues(GameMat& mat, int humanSlot, int computerSlot) {
+    const int h = checkedSlot(humanSlot);
+    const int c = checkedSlot(computerSlot);
+    setSideValues(mat, mat.P1Deck, mat.P1MonsterRow[h], mat.isFaceDownP1(mat.P1PicMonsterZone[h]),
+                  mat.P1BattleText, mat.P1MonsterAtk[h]);
+    setSideValues(mat, mat.P2Deck, mat.P2MonsterRow[c], mat.isFaceDownP2(mat.P2PicMonsterZone[c]),
+                  mat.P2BattleText, mat.P2MonsterAtk[c]);
+}
+
+void P1CmdAttack_Click(GameMat& mat, int index) {
+    const int i = checkedSlot(index);
+    BattleForm& f = mat.frmBattle;
+    // One battle at a time: the reveal pauses let input through, and a window opened from the
+    // fusion zone cannot be shown modally as well.
+    if (f.battleRunning || battle::isOpen(mat)) {
+        qCInfo(lcBattle) << "attack of slot" << i << "ignored: a battle is running";
+        return;
+    }
+    f.battleRunning = true;
+    struct Release {
+        bool& running;
+        ~Release() { running = false; }
+    } release{f.battleRunning};
+    for (int j = 0; j < 5; ++j) {
+        if (mat.P2OptAttack[j]->isSelected() && fight(mat, i, j))
+            break;
+    }
+    finish(mat);
+}
+
+}  // namespace zarnok

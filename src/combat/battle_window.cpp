@@ -1,0 +1,301 @@
+#include "combat/battle_window.h"
+
+#include <QLoggingCategory>
+
+#include "duel/game_mat.h"
+#include "duel/mat_layout.h"
+#include "engine/game_error.h"
+#include "engine/scheduler.h"
+#include "engine/timings.h"
+
+Q_LOGGING_CATEGORY(lcBattleWindow, "zarnok.combat.window")
+
+namespace zarnok::battle {
+
+namespace {
+
+constexpr int kSpaceKey = 32;
+constexpr int kFlameSize = 900;    // the four flames form a 2 x 2 square over the loser
+constexpr int kFlameMargin = 200;  // the flames and the flash start left of (and above) it
+constexpr qint16 kFlameArmed = -2;
+constexpr qint16 kFlameSetup = 0;
+constexpr qint16 kLastFlame = 3;
+constexpr qint16 kFlameEnd = 15;
+constexpr qint16 kCountdownTicks = 10;
+// Digits past this size are ignored, so that sums and differences of values never overflow.
+constexpr qint64 kValueLimit = 1'000'000'000'000'000;
+
+// A label text read by its leading numeric part: "1500" is 1500, "-200" is -200, and a text
+// without one ("Label1", the empty text of a missing card value) is 0. The window reads every
+// value this way, so no label it is given can stop the animation.
+qint64 leadingNumber(const QString& text) {
+    qsizetype pos = 0;
+    while (pos < text.size() && text[pos].isSpace())
+        ++pos;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == QLatin1Char('-') || text[pos] == QLatin1Char('+'))) {
+        negative = text[pos] == QLatin1Char('-');
+        ++pos;
+    }
+    qint64 value = 0;
+    for (; pos < text.size() && text[pos] >= QLatin1Char('0') && text[pos] <= QLatin1Char('9');
+         ++pos) {
+        if (value < kValueLimit)
+            value = value * 10 + (text[pos].unicode() - '0');
+    }
+    return negative ? -value : value;
+}
+
+// A tenth of `value`, rounded to the nearest whole number, a half to the even neighbour.
+qint64 roundedTenth(qint64 value) {
+    qint64 quotient = value / 10;
+    qint64 remainder = value % 10;
+    if (remainder < 0) {
+        remainder += 10;
+        --quotient;
+    }
+    if (remainder > 5 || (remainder == 5 && quotient % 2 != 0))
+        ++quotient;
+    return quotient;
+}
+
+// The human's card wins only on a strictly higher value; a tie burns the human's card.
+bool humanWins(const BattleForm& f) {
+    return leadingNumber(f.LblP2AttackValue->caption()) <
+           leadingNumber(f.LblP1AttackValue->caption());
+}
+
+Control* losingCard(const BattleForm& f) {
+    return humanWins(f) ? f.P2BattleCard : f.P1BattleCard;
+}
+
+// Stopping first makes a movie that still plays from the last battle start over.
+void playMovie(Control* movie, const QString& file) {
+    movie->setFile(file);
+    movie->show();
+    movie->setPlaying(false);
+    movie->setPlaying(true);
+}
+
+void computeNewLifePoints(BattleForm& f) {
+    const qint64 a1 = leadingNumber(f.LblP1AttackValue->caption());
+    const qint64 a2 = leadingNumber(f.LblP2AttackValue->caption());
+    const qint64 p1 = leadingNumber(f.LblP1LifePoints->caption());
+    const qint64 p2 = leadingNumber(f.LblP2LifePoints->caption());
+    if (humanWins(f)) {
+        GameMat::setNumber(f.LblP1NewLifePoints, p1);
+        GameMat::setNumber(f.LblP2NewLifePoints, p2 - (a1 - a2));
+    } else {
+        GameMat::setNumber(f.LblP2NewLifePoints, p2);
+        GameMat::setNumber(f.LblP1NewLifePoints, p1 - (a2 - a1));
+    }
+}
+
+// Step 0: both cards back, the first flame and the flash over the loser, the new totals.
+// False when the window was unloaded during the flash.
+bool setUpFlames(GameMat& mat) {
+    BattleForm& f = mat.frmBattle;
+    f.P2BattleCard->show();
+    f.P1BattleCard->show();
+    const Control* loser = losingCard(f);
+    f.AnimatedGif1[0]->setLeft(loser->left() - kFlameMargin);
+    f.AnimatedGif1[0]->setTop(loser->top() - kFlameMargin);
+    computeNewLifePoints(f);
+    f.AniGif->setTop(loser->top());
+    f.AniGif->setLeft(loser->left() - kFlameMargin);
+    playMovie(f.AniGif, mat.AppDir + QStringLiteral("Lightflash.gif"));
+    mat.scheduler.pause(timings::kBattleFlash);
+    return f.loaded;
+}
+
+void lightFlame(GameMat& mat, int number) {
+    const auto& flames = mat.frmBattle.AnimatedGif1;
+    Control* flame = flames[number];
+    const Control* first = flames[0];
+    switch (number) {
+        case 1:
+            flame->setTop(first->top());
+            flame->setLeft(first->left() + kFlameSize);
+            break;
+        case 2:
+            flame->setLeft(first->left());
+            flame->setTop(first->top() + kFlameSize);
+            break;
+        case 3:
+            flame->setLeft(flames[1]->left());
+            flame->setTop(flames[1]->top() + kFlameSize);
+            break;
+        default:  // flame 0 stands where the setup put it
+            break;
+    }
+    playMovie(flame, mat.AppDir + QStringLiteral("flame1.gif"));
+}
+
+// The loser's card is gone; the countdown takes over. The flash stays where it is.
+void endFlames(BattleForm& f) {
+    const bool human = humanWins(f);
+    f.P1BattleCard->setVisible(human);
+    f.P2BattleCard->setVisible(!human);
+    f.TmrFlames->setInterval(0);
+    f.PointsTick = 0;
+    f.TmrBattlePts->setInterval(timings::kCountdown);
+    for (Control* flame : f.AnimatedGif1)
+        flame->hide();
+}
+
+// One countdown step of a losing side: its total shown where its card was, minus PointsStep.
+void countDown(BattleForm& f, Control* points, Control* heading, const Control* newPoints, int top,
+               int left) {
+    points->setTop(top);
+    points->setLeft(left);
+    heading->setTop(points->top() - 350);
+    heading->setLeft(points->left());
+    points->show();
+    heading->show();
+    const qint64 now = leadingNumber(points->caption());
+    if (f.PointsTick == 1)
+        f.PointsStep = checked16(roundedTenth(now - leadingNumber(newPoints->caption())));
+    GameMat::setNumber(points, now - f.PointsStep);
+}
+
+// Unloading forgets everything the window was given: every control returns to its design.
+void unload(GameMat& mat) {
+    BattleForm& f = mat.frmBattle;
+    f.loaded = false;
+    f.TmrFlames->setInterval(0);
+    f.TmrBattlePts->setInterval(0);
+    for (Control* control : mat.windowControls(f.window)) {
+        control->setPicture(Picture::none());
+        control->setFile(QString());
+        control->setPlaying(false);
+        control->show();
+    }
+    applyBattleFormDesign(f);
+    f.FlameStep = f.PointsTick = f.PointsStep = 0;
+}
+
+void open(GameMat& mat, bool modal) {
+    BattleForm& f = mat.frmBattle;
+    if (!f.loaded)
+        Form_Load(mat);
+    f.modal = modal;
+    f.window->show();
+    f.Command3->requestFocus();
+}
+
+}  // namespace
+
+void Form_Load(GameMat& mat) {
+    BattleForm& f = mat.frmBattle;
+    f.loaded = true;
+    const Control* model = f.AnimatedGif1[0];
+    for (int k = 1; k < 4; ++k) {
+        Control* flame = f.AnimatedGif1[k];
+        flame->hide();
+        flame->setPlaying(false);
+        flame->setFile(model->file());
+        flame->setGeometry(model->left(), model->top(), model->width(), model->height());
+    }
+    f.LabP1BattleName->setCaption(mat.LabP1Name->caption());
+    f.LabP2BattleName->setCaption(mat.LabP2Name->caption());
+    f.LblP1LifePoints->setCaption(mat.P1LabLifePts->caption());
+    f.LblP2LifePoints->setCaption(mat.P2LabLifePts->caption());
+    f.P2BattleCard->show();
+    f.P1BattleCard->show();
+    f.TmrFlames->setInterval(timings::kFlamesLoad);
+    f.FlameStep = kFlameArmed;
+}
+
+void armForBattle(GameMat& mat) {
+    if (!mat.frmBattle.loaded)
+        Form_Load(mat);
+    mat.frmBattle.TmrFlames->setInterval(timings::kFlames);
+}
+
+void showModal(GameMat& mat) {
+    BattleForm& f = mat.frmBattle;
+    const bool matEnabled = mat.Game_Mat->isEnabled();
+    mat.Game_Mat->setEnabled(false);
+    open(mat, true);
+    if (!mat.scheduler.waitUntil([&f] { return !f.window->isVisible(); }))
+        qCWarning(lcBattleWindow) << "the battle window stopped without hiding itself";
+    mat.Game_Mat->setEnabled(matEnabled);
+}
+
+void showModeless(GameMat& mat) {
+    open(mat, false);
+}
+
+bool isOpen(const GameMat& mat) {
+    return mat.frmBattle.window->isVisible();
+}
+
+void TmrFlames_Timer(GameMat& mat) {
+    BattleForm& f = mat.frmBattle;
+    f.PointsTick = 0;
+    if (f.FlameStep == kFlameSetup && !setUpFlames(mat))
+        return;
+    if (f.FlameStep >= kFlameSetup && f.FlameStep <= kLastFlame)
+        lightFlame(mat, f.FlameStep);
+    if (f.FlameStep >= kFlameEnd)
+        endFlames(f);
+    f.FlameStep = checked16(f.FlameStep + 1);
+}
+
+void TmrBattlePts_Timer(GameMat& mat) {
+    BattleForm& f = mat.frmBattle;
+    f.FlameStep = kFlameArmed;
+    f.PointsTick = checked16(f.PointsTick + 1);
+    if (!f.P1BattleCard->isVisible()) {
+        countDown(f, f.LblP1LifePoints, f.LblP1LP, f.LblP1NewLifePoints,
+                  f.P2BattleCard->top() + 850, f.P2BattleCard->left() - 1600);
+    }
+    if (!f.P2BattleCard->isVisible()) {
+        countDown(f, f.LblP2LifePoints, f.LblP2LP, f.LblP2NewLifePoints,
+                  f.P1BattleCard->top() + 850, f.P1BattleCard->left() + 1400);
+    }
+    if (f.PointsTick != kCountdownTicks)
+        return;
+    f.TmrBattlePts->setInterval(0);
+    mat.scheduler.pause(timings::kBattleClose);
+    if (!f.loaded)
+        return;
+    f.window->hide();
+    for (Control* label : {f.LblP1LifePoints, f.LblP1LP, f.LblP2LifePoints, f.LblP2LP})
+        label->hide();
+}
+
+void Command3_Click(GameMat& mat) {
+    BattleForm& f = mat.frmBattle;
+    f.LblP1LifePoints->setCaption(QStringLiteral("8000"));
+    f.LblP2LifePoints->setCaption(QStringLiteral("8000"));
+    f.P1BattleCard->show();
+    f.P2BattleCard->show();
+    f.TmrFlames->setInterval(timings::kFlames);
+    f.FlameStep = kFlameArmed;
+}
+
+void Command1_Click(GameMat& mat) {
+    qCDebug(lcBattleWindow) << "battle window unloaded";
+    unload(mat);
+}
+
+void install(GameMat& mat) {
+    BattleForm& f = mat.frmBattle;
+    GameMat* m = &mat;
+    f.TmrFlames->onTick = [m] { TmrFlames_Timer(*m); };
+    f.TmrBattlePts->onTick = [m] { TmrBattlePts_Timer(*m); };
+    f.Command3->onClick = [m] { Command3_Click(*m); };
+    f.Command1->onClick = [m] { Command1_Click(*m); };
+    // The focused button answers the space key as a click.
+    f.Command3->onKeyPress = [m](int key) {
+        if (key == kSpaceKey)
+            Command3_Click(*m);
+    };
+    f.Command1->onKeyPress = [m](int key) {
+        if (key == kSpaceKey)
+            Command1_Click(*m);
+    };
+}
+
+}  // namespace zarnok::battle

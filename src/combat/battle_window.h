@@ -1,0 +1,38 @@
+// The battle window frmBattle: a lightning flash and four flames over the losing card, then the
+// loser's life points counted down where that card was. It only shows the battle; the mat's
+// battle routine applies the outcome after the window has hidden itself.
+#pragma once
+
+namespace zarnok {
+
+class GameMat;
+
+namespace battle {
+
+// The window's own load: names and life points copied from the mat, flames 1 to 3 made anew,
+// the flame sequence armed and started.
+void Form_Load(GameMat& mat);
+
+// What every battle does first: the first access loads the window when it is not loaded, then
+// the flame sequence is restarted at its battle pace.
+void armForBattle(GameMat& mat);
+
+// Shows the window over the mat and waits until it hides itself or is unloaded; the mat takes
+// no input meanwhile.
+void showModal(GameMat& mat);
+
+// Shows the window as it stands, leaving the mat usable (loading it first if needed).
+void showModeless(GameMat& mat);
+
+// The window is open, modally or not.
+bool isOpen(const GameMat& mat);
+
+void TmrFlames_Timer(GameMat& mat);
+void TmrBattlePts_Timer(GameMat& mat);
+void Command3_Click(GameMat& mat);  // "Battle!": the sequence again from 8000 on both sides
+void Command1_Click(GameMat& mat);  // "Exit": unloads the window
+
+void install(GameMat& mat);
+
+}  // namespace battle
+}  // namespace zarnok
