@@ -15,6 +15,7 @@ bool isReported(const Control& control) {
     switch (control.kind()) {
         case Control::Kind::PictureBox:
         case Control::Kind::Button:
+        case Control::Kind::Option:
         case Control::Kind::Panel:
         case Control::Kind::TextBox:
         case Control::Kind::Window:
