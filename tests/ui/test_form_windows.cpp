@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "ui/form_window.h"
+#include "ui/movie_item.h"
 #include "ui/qt_dialogs.h"
 #include "ui/twips_view.h"
 #include "view_fixture.h"
@@ -21,6 +22,7 @@ private slots:
     void popupMenuReturnsTheChosenItem_data();
     void popupMenuReturnsTheChosenItem();
     void messageBoxCarriesTheGameTitle();
+    void battleMoviesPlayOnlyWhatTheyCanRead();
 };
 
 void TestFormWindows::battleWindowShowsWhileItsControlIsVisible_data() {
@@ -108,6 +110,29 @@ void TestFormWindows::messageBoxCarriesTheGameTitle() {
     QCOMPARE(title, QStringLiteral("Zarnok"));
     QCOMPARE(text, QStringLiteral("Out of cards! Reshuffling both decks..."));
     QCOMPARE(buttons, 1);
+}
+
+void TestFormWindows::battleMoviesPlayOnlyWhatTheyCanRead() {
+    // One white pixel as a GIF: the smallest animation there is.
+    const QByteArray gif = QByteArray::fromHex(
+        "47494638396101000100800000ffffff00000021f90400000000002c00000000010001000002024401003b");
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("flame1.gif")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(gif) == gif.size());
+    file.close();
+    test::ViewFixture f;
+    Control& flame = *f.mat.frmBattle.AnimatedGif1[0];
+    MovieItem item(flame, f.time);
+
+    flame.setFile(folder.filePath(QStringLiteral("missing.gif")));
+    flame.setPlaying(true);
+    flame.show();
+    QVERIFY(!item.isAnimating());  // the place stays empty
+
+    flame.setFile(file.fileName());
+    QVERIFY(item.isAnimating());
+    flame.hide();
+    QVERIFY(!item.isAnimating());
 }
 
 QTEST_MAIN(TestFormWindows)
