@@ -69,6 +69,12 @@ void MatWindow::resizeEvent(QResizeEvent* event) {
         windowStateChanged();
 }
 
+// Showing the window is its first resize for the game, and so is every restore.
+void MatWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    windowStateChanged();
+}
+
 void MatWindow::closeEvent(QCloseEvent* event) {
     if (onClose)
         onClose();

@@ -26,6 +26,7 @@ private slots:
     void textBoxAndModelShareTheText();
     void mouseAndKeysReachTheModelThroughInputRules();
     void disabledMatDimsAndRefusesClicks();
+    void windowStateReachesTheGame();
     void matPaintsTheClothAndBothCardBacks();
     void gameKeyCodes_data();
     void gameKeyCodes();
@@ -223,6 +224,23 @@ void TestMatView::disabledMatDimsAndRefusesClicks() {
     QCOMPARE(clicks, 0);
     m.Game_Mat->setCaption(QStringLiteral("My Zarnok! Game"));
     QCOMPARE(window.windowTitle(), QStringLiteral("My Zarnok! Game"));
+}
+
+void TestMatView::windowStateReachesTheGame() {
+    test::ViewFixture f;
+    GameMat& m = f.mat;
+    int resizes = 0;
+    m.Game_Mat->onResize = [&resizes] { ++resizes; };
+    MatWindow window(m);
+    showNow(window);
+    QVERIFY(resizes >= 1);  // the first showing is a resize for the game
+    QVERIFY(!m.Game_Mat->isMinimized());
+    resizes = 0;
+    window.setWindowState(Qt::WindowMinimized);
+    QVERIFY(m.Game_Mat->isMinimized());
+    QCOMPARE(resizes, 1);
+    window.setWindowState(Qt::WindowNoState);
+    QVERIFY(!m.Game_Mat->isMinimized());
 }
 
 void TestMatView::matPaintsTheClothAndBothCardBacks() {
