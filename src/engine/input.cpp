@@ -30,8 +30,12 @@ bool doubleClick(Scheduler& scheduler, Control& control) {
     if (!click(scheduler, control)) {
         return false;
     }
-    deliver(scheduler, control, control.onDblClick);
+    secondClick(scheduler, control);
     return true;
+}
+
+bool secondClick(Scheduler& scheduler, Control& control) {
+    return deliver(scheduler, control, control.onDblClick);
 }
 
 bool mouseDown(Scheduler& scheduler, Control& control, int button) {

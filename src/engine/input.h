@@ -13,6 +13,8 @@ namespace input {
 
 bool click(Scheduler& scheduler, Control& control);        // an option button is selected first
 bool doubleClick(Scheduler& scheduler, Control& control);  // the click, then the double click
+// The double click alone, for a window system that delivered the pair's first click already.
+bool secondClick(Scheduler& scheduler, Control& control);
 bool mouseDown(Scheduler& scheduler, Control& control, int button);
 bool keyPress(Scheduler& scheduler, Control& control, int keyCode);
 bool mouseMove(Scheduler& scheduler, Control& control);

@@ -1,0 +1,69 @@
+#include "app/program.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/app_settings.h"
+#include "duel/game.h"
+#include "duel/mat_fields.h"
+#include "duel/mat_setup.h"
+#include "ui/twips_view.h"
+
+Q_LOGGING_CATEGORY(lcProgram, "zarnok.app")
+
+namespace zarnok {
+
+Program::Program(const QString& appDir, const QString& dbPath)
+    : dialogs_(appDir),
+      audio_(scheduler_),
+      mat_(Services{scheduler_, random_, dialogs_, audio_}, appDir, dbPath),
+      window_(mat_),
+      battle_(
+          mat_, *mat_.frmBattle.window, [this] { return mat_.frmBattle.modal; },
+          [this] { return window_.view().scale(); }, &window_),
+      gameEnd_(
+          mat_, *mat_.frmGameEnd.window, [] { return false; },
+          [this] { return window_.view().scale(); }, &window_) {
+    scheduler_.setFailureReporter([this](const QString& failure) { dialogs_.message(failure); });
+    dialogs_.attach(&window_,
+                    [this](const QPointF& twips) { return window_.view().twipsToGlobal(twips); });
+    window_.onClose = [this] { closeMat(); };
+}
+
+void Program::start() {
+    installGame(mat_);
+    mat_.quitProgram = [this] { quitNow(); };
+    window_.show();
+    // The mat loads once it is on screen, as the window's own load does.
+    scheduler_.post([this] { Form_Load(mat_); });
+}
+
+void Program::closeMat() {
+    settings::writeDataPath(mat_.DbPath);
+    mat_.mmcAudio.command(QStringLiteral("Close"));
+}
+
+void Program::quitNow() {
+    writeStateFile();
+    if (onQuit)
+        onQuit();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+void Program::writeStateFile() const {
+    const QString path = qEnvironmentVariable("ZARNOK_STATE_FILE");
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qCWarning(lcProgram) << "cannot write" << path;
+        return;
+    }
+    file.write(QJsonDocument(matState(mat_)).toJson());
+}
+
+}  // namespace zarnok

@@ -1,0 +1,47 @@
+// The running game: the Qt scheduler, the dialogs, the audio device, the mat and its windows.
+// It shows the mat, loads it once it is on screen, and handles the close of the main window.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "duel/game_mat.h"
+#include "engine/qt_scheduler.h"
+#include "engine/random.h"
+#include "ui/form_window.h"
+#include "ui/mat_window.h"
+#include "ui/qt_dialogs.h"
+#include "ui/silent_audio_device.h"
+
+namespace zarnok {
+
+class Program {
+public:
+    Program(const QString& appDir, const QString& dbPath);
+
+    void start();
+    GameMat& mat() { return mat_; }
+    MatWindow& window() { return window_; }
+
+    // Runs just before the program ends at once ("Quit" of the game-end dialog).
+    std::function<void()> onQuit;
+    // Ends the program at once: no close handling, no settings written.
+    [[noreturn]] void quitNow();
+
+    // The mat as JSON into the file ZARNOK_STATE_FILE names, when it names one.
+    void writeStateFile() const;
+
+private:
+    void closeMat();
+
+    QtScheduler scheduler_;
+    Random random_;
+    QtDialogs dialogs_;
+    SilentAudioDevice audio_;
+    GameMat mat_;
+    MatWindow window_;
+    FormWindow battle_;
+    FormWindow gameEnd_;
+};
+
+}  // namespace zarnok

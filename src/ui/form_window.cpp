@@ -1,0 +1,74 @@
+#include "ui/form_window.h"
+
+#include <QCloseEvent>
+#include <QGraphicsItem>
+#include <QVBoxLayout>
+
+#include "duel/game_mat.h"
+#include "ui/control_scene.h"
+#include "ui/twips_view.h"
+
+namespace zarnok {
+
+FormWindow::FormWindow(GameMat& mat, Control& window, std::function<bool()> modal,
+                       std::function<qreal()> scale, QWidget* parent)
+    : QDialog(parent),
+      mat_(mat),
+      window_(window),
+      modal_(std::move(modal)),
+      scale_(std::move(scale)),
+      scene_(new ControlScene(mat, window, mat.scheduler, this)),
+      view_(new TwipsView(scene_, this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
+    setSizeGripEnabled(true);
+    connect(&window, &Control::changed, this, &FormWindow::follow);
+    follow();
+}
+
+void FormWindow::follow() {
+    setWindowTitle(window_.caption().isEmpty() ? QStringLiteral(" ") : window_.caption());
+    if (window_.isVisible() && !isVisible())
+        open();
+    else if (!window_.isVisible() && isVisible())
+        hide();
+}
+
+void FormWindow::open() {
+    setWindowModality(modal_ && modal_() ? Qt::ApplicationModal : Qt::NonModal);
+    const qreal scale = scale_ ? scale_() : 1.0 / 15;
+    resize(QSizeF(window_.width() * scale, window_.height() * scale).toSize());
+    if (parentWidget()) {
+        const QRect over = parentWidget()->geometry();
+        move(over.center() - rect().center());
+    }
+    show();
+    raise();
+    activateWindow();
+    focusFirstButton();
+}
+
+// The first button in the window's order holds the keyboard focus when it opens.
+void FormWindow::focusFirstButton() {
+    for (Control* control : mat_.windowControls(&window_)) {
+        if (control->kind() == Control::Kind::Button && control->isVisible()) {
+            if (QGraphicsItem* item = scene_->itemFor(control)) {
+                scene_->setFocusItem(item, Qt::OtherFocusReason);
+                return;
+            }
+        }
+    }
+}
+
+void FormWindow::reject() {}
+
+// The player cannot close a game window from its title bar; the program closes it on quitting.
+void FormWindow::closeEvent(QCloseEvent* event) {
+    if (event->spontaneous())
+        event->ignore();
+    else
+        event->accept();
+}
+
+}  // namespace zarnok

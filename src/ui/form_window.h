@@ -1,0 +1,44 @@
+// A dialog window of the game (the battle window, the game-end dialog): its scene scaled like
+// the mat, shown and hidden as its window control says. Only the game closes it.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+namespace zarnok {
+
+class Control;
+class ControlScene;
+class GameMat;
+class TwipsView;
+
+class FormWindow : public QDialog {
+    Q_OBJECT
+public:
+    // `modal` tells, when the window comes up, whether it blocks the other windows; `scale` gives
+    // the mat's pixels per twip, so the dialog opens at the mat's size.
+    FormWindow(GameMat& mat, Control& window, std::function<bool()> modal,
+               std::function<qreal()> scale, QWidget* parent = nullptr);
+
+    TwipsView& view() const { return *view_; }
+    ControlScene& scene() const { return *scene_; }
+
+    void reject() override;  // Escape does not close a game window
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void follow();
+    void open();
+    void focusFirstButton();
+
+    GameMat& mat_;
+    Control& window_;
+    std::function<bool()> modal_;
+    std::function<qreal()> scale_;
+    ControlScene* scene_;
+    TwipsView* view_;
+};
+
+}  // namespace zarnok

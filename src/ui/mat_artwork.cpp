@@ -1,0 +1,193 @@
+// The backgrounds: the mat cloth, the battle arena, the dialogs and the panels.
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include "ui/artwork.h"
+
+namespace zarnok::artwork {
+
+namespace {
+
+const QColor kGold(233, 176, 34);
+const QColor kInk(92, 52, 8);
+
+// A fixed grain of small specks: the same texture every run, not the game's random draws.
+void paintGrain(QPainter& p, const QRectF& rect) {
+    quint32 seed = 12345u;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) / double(1 << 24);
+    };
+    const int specks = static_cast<int>(rect.width() * rect.height() / 9000.0);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < specks; ++i) {
+        const QPointF at(rect.left() + next() * rect.width(), rect.top() + next() * rect.height());
+        const bool light = next() < 0.5;
+        p.setBrush(light ? QColor(255, 240, 190, 34) : QColor(120, 70, 0, 30));
+        const qreal r = 6 + next() * 14;
+        p.drawEllipse(at, r, r);
+    }
+}
+
+// A diagonal weave, faint enough to read as cloth rather than as lines.
+void paintWeave(QPainter& p, const QRectF& rect) {
+    p.save();
+    p.setClipRect(rect);
+    p.setPen(QPen(QColor(150, 95, 10, 26), 8));
+    const qreal step = 90;
+    for (qreal x = rect.left() - rect.height(); x < rect.right(); x += step) {
+        p.drawLine(QPointF(x, rect.bottom()), QPointF(x + rect.height(), rect.top()));
+    }
+    p.setPen(QPen(QColor(255, 230, 160, 22), 8));
+    for (qreal x = rect.left(); x < rect.right() + rect.height(); x += step) {
+        p.drawLine(QPointF(x, rect.bottom()), QPointF(x - rect.height(), rect.top()));
+    }
+    p.restore();
+}
+
+void paintBorder(QPainter& p, const QRectF& rect) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(120, 70, 5, 200), 30));
+    p.drawRoundedRect(rect.adjusted(60, 60, -60, -60), 120, 120);
+    p.setPen(QPen(QColor(255, 225, 140, 170), 12));
+    p.drawRoundedRect(rect.adjusted(110, 110, -110, -110), 90, 90);
+}
+
+void paintLane(QPainter& p, const QRectF& lane) {
+    QLinearGradient shade(lane.topLeft(), lane.bottomLeft());
+    shade.setColorAt(0, QColor(110, 60, 0, 40));
+    shade.setColorAt(1, QColor(110, 60, 0, 18));
+    p.setBrush(shade);
+    p.setPen(QPen(QColor(255, 228, 150, 90), 10));
+    p.drawRoundedRect(lane, 90, 90);
+}
+
+void paintDivider(QPainter& p, const QRectF& rect, qreal y) {
+    const qreal left = rect.left() + 1500, right = rect.left() + 9000;
+    p.setPen(QPen(QColor(120, 70, 5, 120), 14));
+    p.drawLine(QPointF(left, y), QPointF(right, y));
+    const QPointF centre((left + right) / 2, y);
+    QPainterPath diamond;
+    diamond.moveTo(centre + QPointF(0, -70));
+    diamond.lineTo(centre + QPointF(140, 0));
+    diamond.lineTo(centre + QPointF(0, 70));
+    diamond.lineTo(centre + QPointF(-140, 0));
+    diamond.closeSubpath();
+    p.setBrush(QColor(150, 90, 10, 200));
+    p.drawPath(diamond);
+}
+
+void paintCrest(QPainter& p, const QRectF& crest) {
+    if (crest.isEmpty())
+        return;
+    QFont title(QStringLiteral("serif"));
+    title.setPixelSize(static_cast<int>(std::min(crest.height() * 0.28, crest.width() * 0.15)));
+    title.setBold(true);
+    title.setLetterSpacing(QFont::PercentageSpacing, 110);
+    p.setFont(title);
+    QRectF top = crest;
+    top.setHeight(crest.height() * 0.55);
+    p.setPen(QColor(255, 236, 170, 160));
+    p.drawText(top.translated(18, 18), Qt::AlignCenter, QStringLiteral("ZARNOK"));
+    p.setPen(QColor(110, 60, 0, 190));
+    p.drawText(top, Qt::AlignCenter, QStringLiteral("ZARNOK"));
+    QFont sub(QStringLiteral("serif"));
+    sub.setPixelSize(static_cast<int>(crest.height() * 0.1));
+    sub.setItalic(true);
+    p.setFont(sub);
+    QRectF bottom = crest;
+    bottom.setTop(top.bottom());
+    p.setPen(QColor(110, 60, 0, 150));
+    p.drawText(bottom, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("~ the card duel ~"));
+}
+
+}  // namespace
+
+QColor gameColour(int bgr) {
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+void paintMat(QPainter& p, const QRectF& rect, const MatDecor& decor) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient glow(rect.center(), rect.width() * 0.65);
+    glow.setColorAt(0, kGold.lighter(112));
+    glow.setColorAt(0.6, kGold);
+    glow.setColorAt(1, kGold.darker(125));
+    p.fillRect(rect, glow);
+    paintWeave(p, rect);
+    paintGrain(p, rect);
+    for (const QRectF& lane : decor.lanes) {
+        paintLane(p, lane);
+    }
+    if (decor.divider > 0)
+        paintDivider(p, rect, decor.divider);
+    QFont font(QStringLiteral("sans"));
+    font.setPixelSize(150);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(kInk);
+    for (const MatDecor::Caption& caption : decor.captions) {
+        p.drawText(caption.rect, Qt::AlignCenter, caption.text);
+    }
+    paintCrest(p, decor.crest);
+    paintBorder(p, rect);
+    p.restore();
+}
+
+void paintBattleBackground(QPainter& p, const QRectF& rect) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect, kGold);
+    const QRectF arena = rect.adjusted(90, 90, -90, -90);
+    QRadialGradient storm(arena.center(), arena.width() * 0.75);
+    storm.setColorAt(0, QColor(96, 36, 24));
+    storm.setColorAt(0.7, QColor(48, 16, 16));
+    storm.setColorAt(1, QColor(20, 8, 10));
+    p.setBrush(storm);
+    p.setPen(QPen(QColor(255, 220, 120), 24));
+    p.drawRoundedRect(arena, 120, 120);
+    QFont vs(QStringLiteral("serif"));
+    vs.setPixelSize(300);
+    vs.setBold(true);
+    vs.setItalic(true);
+    p.setFont(vs);
+    p.setPen(QColor(255, 200, 60, 200));
+    p.drawText(QRectF(rect.left(), rect.top() + 1100, rect.width(), 500), Qt::AlignCenter,
+               QStringLiteral("VS"));
+    p.restore();
+}
+
+void paintDialogBackground(QPainter& p, const QRectF& rect) {
+    paintMat(p, rect, {});
+}
+
+void paintPanel(QPainter& p, const QRectF& rect, const QColor& fill) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient shade(rect.topLeft(), rect.bottomLeft());
+    shade.setColorAt(0, fill.lighter(115));
+    shade.setColorAt(1, fill.darker(110));
+    p.setBrush(shade);
+    p.setPen(QPen(QColor(110, 60, 0), 30));
+    const qreal radius = std::min<qreal>(120, std::min(rect.width(), rect.height()) / 4);
+    p.drawRoundedRect(rect.adjusted(15, 15, -15, -15), radius, radius);
+    p.setPen(QPen(QColor(255, 236, 170, 180), 10));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(rect.adjusted(50, 50, -50, -50), radius * 0.7, radius * 0.7);
+    p.restore();
+}
+
+QImage render(QSize pixels, qreal dpr, const std::function<void(QPainter&, const QRectF&)>& paint) {
+    QImage image(pixels * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                           QPainter::TextAntialiasing);
+    paint(painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    return image;
+}
+
+}  // namespace zarnok::artwork

@@ -1,0 +1,84 @@
+#include "ui/mat_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "duel/game_mat.h"
+#include "duel/mat_layout.h"
+#include "engine/scheduler.h"
+#include "ui/control_scene.h"
+#include "ui/twips_view.h"
+
+namespace zarnok {
+
+namespace {
+
+// As large as comfortably fits the screen, never larger than 1.5 pixels per 15 twips.
+QSize preferredSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSizeF twips(kMatWidth, kMatHeight);
+    qreal scale = 1.5 / 15;
+    if (screen) {
+        const QSizeF room = screen->availableSize() * 0.9;
+        scale = std::min({scale, room.width() / twips.width(), room.height() / twips.height()});
+    }
+    return (twips * scale).toSize();
+}
+
+}  // namespace
+
+MatWindow::MatWindow(GameMat& mat, QWidget* parent)
+    : QWidget(parent),
+      mat_(mat),
+      scene_(new ControlScene(mat, *mat.Game_Mat, mat.scheduler, this)),
+      view_(new TwipsView(scene_, this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
+    resize(preferredSize());
+    setMinimumSize(320, 225);
+    connect(mat.Game_Mat, &Control::changed, this, &MatWindow::follow);
+    follow();
+}
+
+void MatWindow::follow() {
+    setWindowTitle(mat_.Game_Mat->caption());
+    const bool enabled = mat_.Game_Mat->isEnabled();
+    view_->setEnabled(enabled);
+    // A disabled mat dims, so the player sees that the dialog in front has the say.
+    view_->setForegroundBrush(enabled ? QBrush(Qt::NoBrush) : QBrush(QColor(20, 10, 0, 90)));
+}
+
+void MatWindow::windowStateChanged() {
+    mat_.Game_Mat->setMinimized(isMinimized());
+    if (mat_.Game_Mat->onResize)
+        mat_.scheduler.runEvent(mat_.Game_Mat->onResize);
+}
+
+void MatWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        windowStateChanged();
+}
+
+void MatWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (isVisible())
+        windowStateChanged();
+}
+
+// Showing the window is its first resize for the game, and so is every restore.
+void MatWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    windowStateChanged();
+}
+
+void MatWindow::closeEvent(QCloseEvent* event) {
+    if (onClose)
+        onClose();
+    event->accept();
+}
+
+}  // namespace zarnok

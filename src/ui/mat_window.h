@@ -1,0 +1,39 @@
+// The main window Game_Mat: the mat scene scaled to the window. Its title, enabled state and
+// minimized state follow the model; closing it runs the program's close handling.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+namespace zarnok {
+
+class ControlScene;
+class GameMat;
+class TwipsView;
+
+class MatWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit MatWindow(GameMat& mat, QWidget* parent = nullptr);
+
+    TwipsView& view() const { return *view_; }
+    ControlScene& scene() const { return *scene_; }
+    // Runs when the player closes the window, before it goes.
+    std::function<void()> onClose;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void follow();
+    void windowStateChanged();
+
+    GameMat& mat_;
+    ControlScene* scene_;
+    TwipsView* view_;
+};
+
+}  // namespace zarnok

@@ -1,0 +1,253 @@
+// A duel played on screen: the real program, real mouse and keys through xdotool. The program
+// tells where its controls stand (ZARNOK_REPORT) and writes the mat as JSON when it ends
+// (ZARNOK_STATE_FILE); the test waits on those reports, never on the clock.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+
+#include <X11/Xlib.h>
+
+namespace {
+
+struct Seen {
+    bool shown = false;
+    QRect rect;
+    QString what;  // picture or caption
+    QString tooltip;
+};
+
+constexpr int kPatienceMs = 30000;
+
+}  // namespace
+
+class TestPlay : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void secondStartEndsSilently();
+    void duelistIsNamedOnTheSetUpPanel();
+    void dealFillsTheHand();
+    void handMonsterIsDraggedOntoAMonsterSlot();
+    void closingTheWindowKeepsTheMatAndTheSettings();
+    void cleanupTestCase();
+
+private:
+    QProcessEnvironment environment() const;
+    bool waitFor(const QString& name, const std::function<bool(const Seen&)>& holds);
+    void readReports();
+    void xdo(const QStringList& arguments);
+    QPoint centreOf(const QString& name) const { return seen_.value(name).rect.center(); }
+    void closeMatWindow();
+
+    QTemporaryDir home_;
+    QProcess game_;
+    QHash<QString, Seen> seen_;
+    QSettings settingsFile() const {
+        return {home_.filePath(QStringLiteral("config/Zarnok Game/Zarnok.conf")),
+                QSettings::IniFormat};
+    }
+
+    QString database_;
+    QString dragged_;  // the hand slot whose monster went onto the mat, and its card
+    QString card_;
+};
+
+QProcessEnvironment TestPlay::environment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.filePath(QStringLiteral("run")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("ZARNOK_REPORT"), QStringLiteral("1"));
+    env.insert(QStringLiteral("ZARNOK_STATE_FILE"), home_.filePath(QStringLiteral("state.json")));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    return env;
+}
+
+void TestPlay::initTestCase() {
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        QSKIP("needs an X display (scripts/test provides one)");
+    QVERIFY(home_.isValid());
+    QDir(home_.path()).mkpath(QStringLiteral("run"));
+    QFile::setPermissions(home_.filePath(QStringLiteral("run")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // A copy of the game's card database of its own, so that tests that shuffle the one beside
+    // the program meanwhile do not lock it.
+    database_ = home_.filePath(QStringLiteral("KorinCards.zdb"));
+    QVERIFY(QFile::copy(
+        QFileInfo(QStringLiteral(ZARNOK_GAME)).dir().filePath(QStringLiteral("KorinCards.zdb")),
+        database_));
+    settingsFile().setValue(QStringLiteral("Options/DataPath"), database_);
+    game_.setProcessEnvironment(environment());
+    game_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    game_.start(QStringLiteral(ZARNOK_GAME), {});
+    QVERIFY(game_.waitForStarted());
+    QVERIFY(waitFor(QStringLiteral("Game_Mat"), [](const Seen& mat) { return mat.shown; }));
+}
+
+void TestPlay::readReports() {
+    while (game_.canReadLine()) {
+        const QStringList parts = QString::fromUtf8(game_.readLine()).trimmed().split(u'|');
+        if (parts.size() < 5)
+            continue;
+        const QStringList r = parts[2].split(u',');
+        seen_[parts[0]] = {
+            parts[1] == u'1',
+            QRect(r.value(0).toInt(), r.value(1).toInt(), r.value(2).toInt(), r.value(3).toInt()),
+            parts[3], parts[4]};
+    }
+}
+
+bool TestPlay::waitFor(const QString& name, const std::function<bool(const Seen&)>& holds) {
+    readReports();
+    while (!(seen_.contains(name) && holds(seen_.value(name)))) {
+        if (game_.state() != QProcess::Running || !game_.waitForReadyRead(kPatienceMs)) {
+            qWarning() << "no report of" << name << "as expected; last:" << seen_.value(name).what;
+            return false;
+        }
+        readReports();
+    }
+    return true;
+}
+
+void TestPlay::xdo(const QStringList& arguments) {
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    QVERIFY2(tool.waitForFinished(kPatienceMs) && tool.exitCode() == 0,
+             qPrintable(QString::fromUtf8(tool.readAllStandardError())));
+}
+
+void TestPlay::secondStartEndsSilently() {
+    QProcess second;
+    second.setProcessEnvironment(environment());
+    second.start(QStringLiteral(ZARNOK_GAME), {});
+    QVERIFY(second.waitForFinished(kPatienceMs));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QVERIFY(second.readAllStandardOutput().isEmpty());  // it never built a mat
+}
+
+void TestPlay::duelistIsNamedOnTheSetUpPanel() {
+    const QString panel = QStringLiteral("PicEnterName");
+    QVERIFY(waitFor(panel, [](const Seen&) { return true; }));
+    const QRect designed = seen_.value(panel).rect;
+    // The panel opens a little after the mat and grows to its designed size.
+    QVERIFY(waitFor(panel, [&designed](const Seen& p) { return p.shown && p.rect == designed; }));
+    const QPoint box = centreOf(QStringLiteral("TxtDuelistName"));
+    xdo({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(box.x()),
+         QString::number(box.y()), QStringLiteral("click"), QStringLiteral("1")});
+    xdo({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("type"),
+         QStringLiteral("Tester")});
+    QVERIFY(waitFor(QStringLiteral("TxtDuelistName"), [](const Seen&) { return true; }));
+    xdo({QStringLiteral("key"), QStringLiteral("Return")});
+    QVERIFY(waitFor(panel, [](const Seen& p) { return !p.shown; }));
+}
+
+void TestPlay::dealFillsTheHand() {
+    const QPoint deal = centreOf(QStringLiteral("P1CmdDeal"));
+    xdo({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(deal.x()),
+         QString::number(deal.y()), QStringLiteral("click"), QStringLiteral("1")});
+    QVERIFY(waitFor(QStringLiteral("P1CmdDeal"),
+                    [](const Seen& b) { return b.what == QLatin1String("Your Turn"); }));
+    QVERIFY(waitFor(QStringLiteral("P1PicCard 4"),
+                    [](const Seen& s) { return s.what.startsWith(QLatin1String("card:")); }));
+}
+
+void TestPlay::handMonsterIsDraggedOntoAMonsterSlot() {
+    readReports();
+    for (int i = 0; i < 5 && dragged_.isEmpty(); ++i) {
+        const QString slot = QStringLiteral("P1PicCard %1").arg(i);
+        if (seen_.value(slot).tooltip.contains(QLatin1String("  ATK:")))
+            dragged_ = slot;
+    }
+    if (dragged_.isEmpty())
+        QSKIP("the hand dealt holds no monster");
+    card_ = seen_.value(dragged_).what;
+    const QPoint from = centreOf(dragged_);
+    const QPoint to = centreOf(QStringLiteral("P1PicMonsterZone 0"));
+    QStringList moves = {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                         QString::number(from.x()),   QString::number(from.y()),
+                         QStringLiteral("mousedown"), QStringLiteral("1")};
+    for (int step = 1; step <= 8; ++step) {
+        const QPoint at = from + (to - from) * step / 8;
+        moves << QStringLiteral("mousemove") << QStringLiteral("--sync") << QString::number(at.x())
+              << QString::number(at.y());
+    }
+    moves << QStringLiteral("mouseup") << QStringLiteral("1");
+    xdo(moves);
+    QVERIFY(waitFor(QStringLiteral("P1PicMonsterZone 0"),
+                    [this](const Seen& s) { return s.what == card_; }));
+    QVERIFY(waitFor(dragged_, [](const Seen& s) { return s.what == QLatin1String("none"); }));
+    QVERIFY(waitFor(QStringLiteral("P1CmdAttack 0"), [](const Seen& b) { return b.shown; }));
+}
+
+// What a window manager does when the player closes the window: WM_DELETE_WINDOW.
+void TestPlay::closeMatWindow() {
+    QProcess search;
+    search.start(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                  QStringLiteral("--pid"), QString::number(game_.processId())});
+    QVERIFY(search.waitForFinished(kPatienceMs));
+    const QStringList windows =
+        QString::fromUtf8(search.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY(!windows.isEmpty());
+    Display* display = XOpenDisplay(nullptr);
+    QVERIFY(display);
+    XEvent close{};
+    close.xclient.type = ClientMessage;
+    close.xclient.window = windows.first().toULong();
+    close.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    close.xclient.format = 32;
+    close.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    close.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, close.xclient.window, False, NoEventMask, &close);
+    XCloseDisplay(display);
+}
+
+void TestPlay::closingTheWindowKeepsTheMatAndTheSettings() {
+    QProcess shot;
+    shot.start(QStringLiteral("import"),
+               {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral(ZARNOK_SHOT)});
+    QVERIFY(shot.waitForFinished(kPatienceMs));
+    qInfo() << "screenshot:" << ZARNOK_SHOT;
+    closeMatWindow();
+    QVERIFY(game_.waitForFinished(kPatienceMs));
+    QCOMPARE(game_.exitCode(), 0);
+
+    QFile stateFile(home_.filePath(QStringLiteral("state.json")));
+    QVERIFY(stateFile.open(QIODevice::ReadOnly));
+    const QJsonObject state = QJsonDocument::fromJson(stateFile.readAll()).object();
+    const QJsonObject controls = state.value(QStringLiteral("controls")).toObject();
+    auto property = [&controls](const QString& control, const QString& name) {
+        return controls.value(control).toObject().value(name).toString();
+    };
+    QCOMPARE(property(QStringLiteral("LabP1Name"), QStringLiteral("caption")),
+             QStringLiteral("Tester:"));
+    QCOMPARE(property(QStringLiteral("P1CmdDeal"), QStringLiteral("caption")),
+             QStringLiteral("Your Turn"));
+    if (!dragged_.isEmpty()) {
+        QCOMPARE(property(QStringLiteral("P1PicMonsterZone 0"), QStringLiteral("picture")), card_);
+        QCOMPARE(property(dragged_, QStringLiteral("picture")), QStringLiteral("none"));
+        QCOMPARE(property(QStringLiteral("P1CmdAttack 0"), QStringLiteral("visible")),
+                 QStringLiteral("true"));
+        QVERIFY(property(QStringLiteral("P1PicMonsterZone 0"), QStringLiteral("tooltip"))
+                    .contains(QLatin1String("  ATK:")));
+    }
+    QSettings settings(home_.filePath(QStringLiteral("config/Zarnok Game/Zarnok.conf")),
+                       QSettings::IniFormat);
+    QVERIFY(settings.value(QStringLiteral("Options/DataPath"))
+                .toString()
+                .endsWith(QLatin1String("KorinCards.zdb")));
+}
+
+void TestPlay::cleanupTestCase() {
+    if (game_.state() != QProcess::NotRunning) {
+        game_.kill();
+        game_.waitForFinished(kPatienceMs);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestPlay)
+#include "test_play.moc"

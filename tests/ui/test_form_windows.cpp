@@ -1,0 +1,139 @@
+// The game's other windows and dialogs: the battle window and the game-end dialog follow their
+// window controls; pop-up menus and message boxes answer the game.
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+#include "ui/form_window.h"
+#include "ui/movie_item.h"
+#include "ui/qt_dialogs.h"
+#include "ui/twips_view.h"
+#include "view_fixture.h"
+
+using namespace zarnok;
+
+class TestFormWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void battleWindowShowsWhileItsControlIsVisible_data();
+    void battleWindowShowsWhileItsControlIsVisible();
+    void onlyTheProgramClosesAGameWindow();
+    void popupMenuReturnsTheChosenItem_data();
+    void popupMenuReturnsTheChosenItem();
+    void messageBoxCarriesTheGameTitle();
+    void battleMoviesPlayOnlyWhatTheyCanRead();
+};
+
+void TestFormWindows::battleWindowShowsWhileItsControlIsVisible_data() {
+    QTest::addColumn<bool>("modal");
+    QTest::newRow("a battle blocks the mat") << true;
+    QTest::newRow("the fusion-zone look does not") << false;
+}
+
+void TestFormWindows::battleWindowShowsWhileItsControlIsVisible() {
+    QFETCH(bool, modal);
+    test::ViewFixture f;
+    BattleForm& battle = f.mat.frmBattle;
+    battle.modal = modal;
+    FormWindow window(
+        f.mat, *battle.window, [&battle] { return battle.modal; }, [] { return 0.1; });
+    QVERIFY(!window.isVisible());
+    battle.window->show();
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.windowModality(), modal ? Qt::ApplicationModal : Qt::NonModal);
+    QCOMPARE(window.size(), QSize(369, 378));  // 3690 x 3780 twips at the mat's scale
+    battle.window->hide();
+    QVERIFY(!window.isVisible());
+}
+
+void TestFormWindows::onlyTheProgramClosesAGameWindow() {
+    test::ViewFixture f;
+    GameEndForm& end = f.mat.frmGameEnd;
+    FormWindow window(
+        f.mat, *end.window, [] { return false; }, [] { return 0.1; });
+    end.window->show();
+    window.reject();  // Escape
+    QVERIFY(window.isVisible());
+    // The program quitting closes it.
+    QVERIFY(window.close());
+}
+
+void TestFormWindows::popupMenuReturnsTheChosenItem_data() {
+    QTest::addColumn<int>("choice");
+    QTest::newRow("Defence Mode") << 1;
+    QTest::newRow("dismissed") << -1;
+}
+
+void TestFormWindows::popupMenuReturnsTheChosenItem() {
+    QFETCH(int, choice);
+    test::ViewFixture f;
+    f.mat.mnuMonsterOpt[0]->setChecked(true);
+    f.mat.mnuMonsterOpt[1]->setChecked(false);
+    QtDialogs dialogs(QStringLiteral("/nowhere/"));
+    QList<bool> marks;
+    QStringList captions;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (QAction* action : menu->actions()) {
+            marks << action->isChecked();
+            captions << action->text();
+        }
+        if (choice >= 0) {
+            menu->setActiveAction(menu->actions().at(choice));
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            QTest::keyClick(menu, Qt::Key_Escape);
+        }
+    });
+    const int chosen =
+        dialogs.popupMenu({f.mat.mnuMonsterOpt[0], f.mat.mnuMonsterOpt[1]}, 1000, 2000);
+    QCOMPARE(chosen, choice);
+    QCOMPARE(captions, QStringList({QStringLiteral("Attack"), QStringLiteral("Defence Mode")}));
+    QCOMPARE(marks, QList<bool>({true, false}));
+}
+
+void TestFormWindows::messageBoxCarriesTheGameTitle() {
+    QtDialogs dialogs(QStringLiteral("/nowhere/"));
+    QString title, text;
+    int buttons = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        buttons = static_cast<int>(box->buttons().size());
+        box->accept();
+    });
+    dialogs.message(QStringLiteral("Out of cards! Reshuffling both decks..."));
+    QCOMPARE(title, QStringLiteral("Zarnok"));
+    QCOMPARE(text, QStringLiteral("Out of cards! Reshuffling both decks..."));
+    QCOMPARE(buttons, 1);
+}
+
+void TestFormWindows::battleMoviesPlayOnlyWhatTheyCanRead() {
+    // One white pixel as a GIF: the smallest animation there is.
+    const QByteArray gif = QByteArray::fromHex(
+        "47494638396101000100800000ffffff00000021f90400000000002c00000000010001000002024401003b");
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("flame1.gif")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(gif) == gif.size());
+    file.close();
+    test::ViewFixture f;
+    Control& flame = *f.mat.frmBattle.AnimatedGif1[0];
+    MovieItem item(flame, f.time);
+
+    flame.setFile(folder.filePath(QStringLiteral("missing.gif")));
+    flame.setPlaying(true);
+    flame.show();
+    QVERIFY(!item.isAnimating());  // the place stays empty
+
+    flame.setFile(file.fileName());
+    QVERIFY(item.isAnimating());
+    flame.hide();
+    QVERIFY(!item.isAnimating());
+}
+
+QTEST_MAIN(TestFormWindows)
+#include "test_form_windows.moc"

@@ -1,0 +1,284 @@
+// The mat's views: where twips land on the screen, and items that follow the model.
+#include <QGraphicsView>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "duel/mat_layout.h"
+#include "ui/control_item.h"
+#include "ui/control_scene.h"
+#include "ui/list_item.h"
+#include "ui/mat_window.h"
+#include "ui/text_box_item.h"
+#include "ui/twips_view.h"
+#include "view_fixture.h"
+
+using namespace zarnok;
+
+class TestMatView : public QObject {
+    Q_OBJECT
+private slots:
+    void twipsLandInTheLetterboxedMat_data();
+    void twipsLandInTheLetterboxedMat();
+    void itemsStandWhereTheModelPlacesThem();
+    void panelChildrenFollowTheirContainer();
+    void itemsFollowVisibilityTooltipAndPointer();
+    void battleLogKeepsTheSelectedLineInView();
+    void textBoxAndModelShareTheText();
+    void mouseAndKeysReachTheModelThroughInputRules();
+    void disabledMatDimsAndRefusesClicks();
+    void windowStateReachesTheGame();
+    void matPaintsTheClothAndBothCardBacks();
+    void gameKeyCodes_data();
+    void gameKeyCodes();
+
+private:
+    static void showNow(QWidget& widget);
+    static QPoint onScreen(const TwipsView& view, const Control& control);
+};
+
+// Shows a widget and lets it take its size and the focus, without waiting for anything else.
+void TestMatView::showNow(QWidget& widget) {
+    widget.show();
+    QApplication::setActiveWindow(&widget);
+    QCoreApplication::processEvents();
+    QVERIFY(widget.isVisible());
+}
+
+QPoint TestMatView::onScreen(const TwipsView& view, const Control& control) {
+    const QGraphicsItem* item = static_cast<ControlScene*>(view.scene())->itemFor(&control);
+    const QPointF centre = item->mapToScene(QPointF(control.width() / 2.0, control.height() / 2.0));
+    return view.twipsToView(centre).toPoint();
+}
+
+void TestMatView::twipsLandInTheLetterboxedMat_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QPointF>("origin");
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("exact fit") << QSize(1452, 1020) << QPointF(0, 0) << 0.1;
+    QTest::newRow("wide: bars left and right") << QSize(1652, 1020) << QPointF(100, 0) << 0.1;
+    QTest::newRow("tall: bars above and below") << QSize(726, 710) << QPointF(0, 100) << 0.05;
+}
+
+void TestMatView::twipsLandInTheLetterboxedMat() {
+    QFETCH(QSize, window);
+    QFETCH(QPointF, origin);
+    QFETCH(qreal, scale);
+    test::ViewFixture f;
+    ControlScene scene(f.mat, *f.mat.Game_Mat, f.time);
+    TwipsView view(&scene);
+    view.resize(window);
+    showNow(view);
+    QCOMPARE(view.scale(), scale);
+    const QPointF topLeft = view.twipsToView({0, 0});
+    const QPointF bottomRight = view.twipsToView({kMatWidth, kMatHeight});
+    QVERIFY(std::abs(topLeft.x() - origin.x()) <= 1 && std::abs(topLeft.y() - origin.y()) <= 1);
+    QVERIFY(std::abs(bottomRight.x() - (origin.x() + kMatWidth * scale)) <= 1);
+    QVERIFY(std::abs(bottomRight.y() - (origin.y() + kMatHeight * scale)) <= 1);
+}
+
+void TestMatView::itemsStandWhereTheModelPlacesThem() {
+    test::ViewFixture f;
+    ControlScene scene(f.mat, *f.mat.Game_Mat, f.time);
+    QCOMPARE(scene.sceneRect(), QRectF(0, 0, kMatWidth, kMatHeight));
+    QGraphicsItem* hand = scene.itemFor(f.mat.P1PicCard[2]);
+    QCOMPARE(hand->scenePos(), QPointF(2280 + 1200 * 2, 8400));
+    f.mat.P1PicCard[2]->setLeft(300);
+    QCOMPARE(hand->scenePos(), QPointF(300, 8400));
+    QVERIFY(!scene.itemFor(f.mat.Timer1));
+    QVERIFY(!scene.itemFor(f.mat.mnuMonsterOpt[0]));
+    QVERIFY(!scene.itemFor(f.mat.frmBattle.P1BattleCard));  // another window's control
+}
+
+void TestMatView::panelChildrenFollowTheirContainer() {
+    test::ViewFixture f;
+    GameMat& m = f.mat;
+    ControlScene scene(m, *m.Game_Mat, f.time);
+    QGraphicsItem* box = scene.itemFor(m.TxtDuelistName);
+    const QPointF inside(
+        m.PicEnterName->left() + m.FraDuelistName->left() + m.TxtDuelistName->left(),
+        m.PicEnterName->top() + m.FraDuelistName->top() + m.TxtDuelistName->top());
+    QCOMPARE(box->scenePos(), inside);
+    QVERIFY(!box->isVisible());  // the panel is hidden at first
+    m.PicEnterName->show();
+    QVERIFY(box->isVisible());
+    // The growing panel: its children keep their place inside it and are clipped to it.
+    m.PicEnterName->setGeometry(4000, 3000, 600, 400);
+    QCOMPARE(box->scenePos(),
+             QPointF(4000, 3000) + QPointF(m.FraDuelistName->left() + m.TxtDuelistName->left(),
+                                           m.FraDuelistName->top() + m.TxtDuelistName->top()));
+    QVERIFY(scene.itemFor(m.PicEnterName)->flags() & QGraphicsItem::ItemClipsChildrenToShape);
+}
+
+void TestMatView::itemsFollowVisibilityTooltipAndPointer() {
+    test::ViewFixture f;
+    GameMat& m = f.mat;
+    ControlScene scene(m, *m.Game_Mat, f.time);
+    QGraphicsItem* attack = scene.itemFor(m.P1CmdAttack[1]);
+    QVERIFY(!attack->isVisible());
+    m.P1CmdAttack[1]->show();
+    QVERIFY(attack->isVisible());
+    QGraphicsItem* slot = scene.itemFor(m.P1PicMonsterZone[0]);
+    m.P1PicMonsterZone[0]->setTooltip(QStringLiteral("Dragon  ATK:2100  DEF:1800"));
+    QCOMPARE(slot->toolTip(), QStringLiteral("Dragon  ATK:2100  DEF:1800"));
+    m.P1PicMonsterZone[0]->setPointer(Pointer::Drag);
+    QCOMPARE(slot->cursor().shape(), Qt::OpenHandCursor);
+    m.P1PicMonsterZone[0]->setPointer(Pointer::Default);
+    QVERIFY(!slot->hasCursor());
+    QVERIFY(scene.itemFor(m.PicEnterName)->zValue() > slot->zValue());
+}
+
+void TestMatView::battleLogKeepsTheSelectedLineInView() {
+    test::ViewFixture f;
+    Control& log = *f.mat.LstBattleLog;
+    ControlScene scene(f.mat, *f.mat.Game_Mat, f.time);
+    auto* list = static_cast<ListItem*>(scene.itemFor(&log));
+    for (int i = 0; i < 30; ++i) {
+        log.addItem(QStringLiteral("Human:  Card %1  ATK:1000 <--Versus--> Card  DEF:900").arg(i));
+        log.setListIndex(i);
+    }
+    QVERIFY(list->firstVisibleLine() > 0);
+    QVERIFY(list->firstVisibleLine() <= 29);
+    log.setListIndex(0);
+    QCOMPARE(list->firstVisibleLine(), 0);
+    log.clearItems();
+    QCOMPARE(list->firstVisibleLine(), 0);
+}
+
+void TestMatView::textBoxAndModelShareTheText() {
+    test::ViewFixture f;
+    GameMat& m = f.mat;
+    m.PicEnterName->show();
+    QList<int> keys;
+    m.TxtDuelistName->onKeyPress = [&keys](int code) { keys << code; };
+    ControlScene scene(m, *m.Game_Mat, f.time);
+    TwipsView view(&scene);
+    view.resize(968, 680);
+    showNow(view);
+    auto* box = static_cast<TextBoxItem*>(scene.itemFor(m.TxtDuelistName));
+    QCOMPARE(box->lineEdit()->text(), QStringLiteral("Human"));
+    m.TxtDuelistName->setText(QStringLiteral("Korin"));
+    QCOMPARE(box->lineEdit()->text(), QStringLiteral("Korin"));
+    m.TxtDuelistName->select(0, 5);
+    QCOMPARE(box->lineEdit()->selectedText(), QStringLiteral("Korin"));
+    QTest::keyClicks(box->lineEdit(), QStringLiteral("Mi"));
+    QCOMPARE(m.TxtDuelistName->text(), QStringLiteral("Mi"));
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    QCOMPARE(keys, QList<int>({'M', 'I', 13}));
+}
+
+void TestMatView::mouseAndKeysReachTheModelThroughInputRules() {
+    test::ViewFixture f;
+    GameMat& m = f.mat;
+    QStringList events;
+    Control& deal = *m.P1CmdDeal;
+    deal.onClick = [&events] { events << QStringLiteral("click"); };
+    Control& slot = *m.P1PicMonsterZone[2];
+    slot.onClick = [&events] { events << QStringLiteral("slot click"); };
+    slot.onDblClick = [&events] { events << QStringLiteral("slot double"); };
+    slot.onMouseDown = [&events](int button) { events << QStringLiteral("down %1").arg(button); };
+    slot.onMouseMove = [&events] { events << QStringLiteral("move"); };
+    MatWindow window(m);
+    window.resize(968, 680);
+    showNow(window);
+    QWidget* viewport = window.view().viewport();
+    const QPointF over = onScreen(window.view(), slot);
+    QMouseEvent move(QEvent::MouseMove, over, viewport->mapToGlobal(over), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QVERIFY(events.contains(QStringLiteral("move")));
+    events.clear();
+
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, onScreen(window.view(), deal));
+    QCOMPARE(events, QStringList({QStringLiteral("click")}));
+    events.clear();
+    QTest::keyClick(viewport, Qt::Key_Space);  // the deal button has the focus now
+    QCOMPARE(events, QStringList({QStringLiteral("click")}));
+    events.clear();
+    deal.setEnabled(false);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, onScreen(window.view(), deal));
+    QVERIFY(events.isEmpty());
+
+    const QPoint atSlot = onScreen(window.view(), slot);
+    QTest::mouseClick(viewport, Qt::RightButton, {}, atSlot);
+    // The window system delivers a double click as a click, then the double click itself.
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, atSlot);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, atSlot);
+    events.removeAll(QStringLiteral("move"));
+    // A double click is one click and one double click, as the driver's dblclick.
+    QCOMPARE(events, QStringList({QStringLiteral("down 2"), QStringLiteral("down 1"),
+                                  QStringLiteral("slot click"), QStringLiteral("slot double")}));
+}
+
+void TestMatView::disabledMatDimsAndRefusesClicks() {
+    test::ViewFixture f;
+    GameMat& m = f.mat;
+    int clicks = 0;
+    m.P1CmdDeal->onClick = [&clicks] { ++clicks; };
+    MatWindow window(m);
+    showNow(window);
+    m.Game_Mat->setEnabled(false);
+    QVERIFY(!window.view().isEnabled());
+    QVERIFY(window.view().foregroundBrush().style() != Qt::NoBrush);
+    QTest::mouseClick(window.view().viewport(), Qt::LeftButton, {},
+                      onScreen(window.view(), *m.P1CmdDeal));
+    QCOMPARE(clicks, 0);
+    m.Game_Mat->setCaption(QStringLiteral("My Zarnok! Game"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("My Zarnok! Game"));
+}
+
+void TestMatView::windowStateReachesTheGame() {
+    test::ViewFixture f;
+    GameMat& m = f.mat;
+    int resizes = 0;
+    m.Game_Mat->onResize = [&resizes] { ++resizes; };
+    MatWindow window(m);
+    showNow(window);
+    QVERIFY(resizes >= 1);  // the first showing is a resize for the game
+    QVERIFY(!m.Game_Mat->isMinimized());
+    resizes = 0;
+    window.setWindowState(Qt::WindowMinimized);
+    QVERIFY(m.Game_Mat->isMinimized());
+    QCOMPARE(resizes, 1);
+    window.setWindowState(Qt::WindowNoState);
+    QVERIFY(!m.Game_Mat->isMinimized());
+}
+
+void TestMatView::matPaintsTheClothAndBothCardBacks() {
+    test::ViewFixture f;
+    GameMat& m = f.mat;
+    ControlScene scene(m, *m.Game_Mat, f.time);
+    QImage image(kMatWidth / 15, kMatHeight / 15, QImage::Format_RGB32);
+    QPainter painter(&image);
+    scene.render(&painter);
+    painter.end();
+    auto at = [&image](const Control* c) {
+        return image.pixelColor((c->left() + c->width() / 2) / 15,
+                                (c->top() + c->height() / 5) / 15);
+    };
+    const QColor cloth = image.pixelColor(10450 / 15, 9800 / 15);
+    QVERIFY2(cloth.red() > 180 && cloth.green() > 120 && cloth.blue() < 100,
+             qPrintable(cloth.name()));
+    const QColor human = at(m.P1PicDeckZone), computer = at(m.P2PicDeckZone);
+    QVERIFY2(human.blue() > human.red(), qPrintable(human.name()));
+    QVERIFY2(computer.red() > computer.blue(), qPrintable(computer.name()));
+}
+
+void TestMatView::gameKeyCodes_data() {
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<int>("code");
+    QTest::newRow("Return") << int(Qt::Key_Return) << 13;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << 13;
+    QTest::newRow("letter") << int(Qt::Key_K) << int('K');
+    QTest::newRow("digit") << int(Qt::Key_7) << int('7');
+    QTest::newRow("space") << int(Qt::Key_Space) << 32;
+    QTest::newRow("no game code") << int(Qt::Key_F5) << 0;
+}
+
+void TestMatView::gameKeyCodes() {
+    QFETCH(int, qtKey);
+    QFETCH(int, code);
+    QCOMPARE(gameKeyCode(qtKey), code);
+}
+
+QTEST_MAIN(TestMatView)
+#include "test_mat_view.moc"
