@@ -38,7 +38,7 @@ std::optional<QString> deckCell(const GameMat& mat, const Deck& deck, int row, i
 using Reader = std::function<std::optional<QString>(const GameMat&, const QList<int>&)>;
 
 struct Field {
-    FieldSpec spec;
+    FieldSpec about;
     Reader read;
 };
 
@@ -115,10 +115,10 @@ const QStringList kControlProperties = {
     QStringLiteral("count"),    QStringLiteral("minimized")};
 
 QJsonValue fieldJson(const GameMat& mat, const Field& field) {
-    if (field.spec.indexes == 0)
+    if (field.about.indexes == 0)
         return field.read(mat, {}).value_or(QString());
     QJsonArray values;
-    if (field.spec.indexes == 2)
+    if (field.about.indexes == 2)
         return values;  // the decks are too large for a snapshot
     for (int i = 0; field.read(mat, {i}); ++i) {
         values.append(*field.read(mat, {i}));
@@ -132,7 +132,7 @@ const QList<FieldSpec>& matFields() {
     static const QList<FieldSpec> specs = [] {
         QList<FieldSpec> result;
         for (const Field& field : fields())
-            result.append(field.spec);
+            result.append(field.about);
         return result;
     }();
     return specs;
@@ -140,7 +140,7 @@ const QList<FieldSpec>& matFields() {
 
 std::optional<QString> readField(const GameMat& mat, const QString& name, const QList<int>& at) {
     for (const Field& field : fields()) {
-        if (field.spec.name == name && field.spec.indexes == at.size()) {
+        if (field.about.name == name && field.about.indexes == at.size()) {
             return field.read(mat, at);
         }
     }
@@ -150,7 +150,7 @@ std::optional<QString> readField(const GameMat& mat, const QString& name, const 
 QJsonObject matState(const GameMat& mat) {
     QJsonObject fieldValues;
     for (const Field& field : fields()) {
-        fieldValues.insert(field.spec.name, fieldJson(mat, field));
+        fieldValues.insert(field.about.name, fieldJson(mat, field));
     }
     QJsonObject controls;
     for (const auto& control : mat.controls()) {

@@ -11,12 +11,12 @@ using namespace zarnok::test;
 namespace {
 
 // "2000/1500" a monster, "M" a magic card, "" an empty hand slot.
-CardRow cardFor(const QString& spec, int slot) {
+CardRow cardFor(const QString& code, int slot) {
     const QString name = QStringLiteral("Hand %1").arg(slot);
-    if (spec == QLatin1String("M")) {
+    if (code == QLatin1String("M")) {
         return magic(name);
     }
-    const QStringList values = spec.split(QLatin1Char('/'));
+    const QStringList values = code.split(QLatin1Char('/'));
     return card(name, values.value(0).toInt(), values.value(1).toInt());
 }
 
