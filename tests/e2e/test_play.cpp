@@ -88,10 +88,10 @@ void TestPlay::initTestCase() {
     QVERIFY(game_.waitForStarted());
     // The splash is the program's only window until a click sends it away.
     xdo({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-         QStringLiteral("--pid"), QString::number(game_.processId()), QStringLiteral("mousemove"),
-         QStringLiteral("--window"), QStringLiteral("%1"), QStringLiteral("--sync"),
-         QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("click"),
-         QStringLiteral("1")});
+         QStringLiteral("--pid"), QString::number(game_.processId()), QStringLiteral("--name"),
+         QStringLiteral("^Zarnok$"), QStringLiteral("mousemove"), QStringLiteral("--window"),
+         QStringLiteral("%1"), QStringLiteral("--sync"), QStringLiteral("100"),
+         QStringLiteral("100"), QStringLiteral("click"), QStringLiteral("1")});
     QVERIFY(waitFor(QStringLiteral("Game_Mat"), [](const Seen& mat) { return mat.shown; }));
 }
 
