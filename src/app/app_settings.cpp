@@ -1,29 +1,46 @@
 #include "app/app_settings.h"
 
 #include <QSettings>
+#include <algorithm>
 #include <memory>
 
 namespace zarnok::settings {
 
 namespace {
 
-const QString kKey = QStringLiteral("Options/DataPath");
+const QString kDataPathKey = QStringLiteral("Options/DataPath");
+const QString kVolumeKey = QStringLiteral("Options/Volume");
+constexpr int kFullVolume = 100;
 
 std::unique_ptr<QSettings> store() {
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                        QStringLiteral("Zarnok Game"), QStringLiteral("Zarnok"));
 }
 
+void write(const QString& key, const QVariant& value) {
+    const auto settings = store();
+    settings->setValue(key, value);
+    settings->sync();
+}
+
 }  // namespace
 
 QString readDataPath() {
-    return store()->value(kKey, QStringLiteral("NotSet")).toString();
+    return store()->value(kDataPathKey, QStringLiteral("NotSet")).toString();
 }
 
 void writeDataPath(const QString& path) {
-    const auto settings = store();
-    settings->setValue(kKey, path);
-    settings->sync();
+    write(kDataPathKey, path);
+}
+
+int readVolume() {
+    bool ok = false;
+    const int percent = store()->value(kVolumeKey, kFullVolume).toInt(&ok);
+    return ok ? std::clamp(percent, 0, kFullVolume) : kFullVolume;
+}
+
+void writeVolume(int percent) {
+    write(kVolumeKey, percent);
 }
 
 }  // namespace zarnok::settings

@@ -1,5 +1,5 @@
-// The one per-user setting: where the card database lies ("Zarnok Game", section "Options",
-// key "DataPath"), kept in the user's configuration folder.
+// The per-user settings ("Zarnok Game", section "Options"), kept in the user's configuration
+// folder: where the card database lies ("DataPath") and the music's loudness ("Volume").
 #pragma once
 
 #include <QString>
@@ -8,5 +8,7 @@ namespace zarnok::settings {
 
 QString readDataPath();  // "NotSet" when absent
 void writeDataPath(const QString& path);
+int readVolume();  // 0 to 100; full when absent or unreadable
+void writeVolume(int percent);
 
 }  // namespace zarnok::settings

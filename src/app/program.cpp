@@ -16,11 +16,21 @@ Q_LOGGING_CATEGORY(lcProgram, "zarnok.app")
 
 namespace zarnok {
 
+namespace {
+
+// The mat as the player left it last time, before its window (and volume slider) shows it.
+GameMat& withSavedVolume(GameMat& mat) {
+    mat.mmcAudio.setVolume(settings::readVolume());
+    return mat;
+}
+
+}  // namespace
+
 Program::Program(const QString& appDir, const QString& dbPath)
     : dialogs_(appDir),
       audio_(scheduler_),
       mat_(Services{scheduler_, random_, dialogs_, audio_}, appDir, dbPath),
-      window_(mat_),
+      window_(withSavedVolume(mat_)),
       battle_(
           mat_, *mat_.frmBattle.window, [this] { return mat_.frmBattle.modal; },
           [this] { return window_.view().scale(); }, &window_),
@@ -43,6 +53,7 @@ void Program::start() {
 
 void Program::closeMat() {
     settings::writeDataPath(mat_.DbPath);
+    settings::writeVolume(mat_.mmcAudio.volume());
     mat_.mmcAudio.command(QStringLiteral("Close"));
 }
 

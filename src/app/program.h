@@ -1,5 +1,6 @@
 // The running game: the Qt scheduler, the dialogs, the audio device, the mat and its windows.
 // It shows the mat, loads it once it is on screen, and handles the close of the main window.
+// The music's loudness comes from the settings and goes back to them when the mat closes.
 #pragma once
 
 #include <QString>
@@ -10,8 +11,8 @@
 #include "engine/random.h"
 #include "ui/form_window.h"
 #include "ui/mat_window.h"
+#include "ui/qt_audio_device.h"
 #include "ui/qt_dialogs.h"
-#include "ui/silent_audio_device.h"
 
 namespace zarnok {
 
@@ -20,6 +21,7 @@ public:
     Program(const QString& appDir, const QString& dbPath);
 
     void start();
+    Scheduler& scheduler() { return scheduler_; }
     GameMat& mat() { return mat_; }
     MatWindow& window() { return window_; }
 
@@ -37,7 +39,7 @@ private:
     QtScheduler scheduler_;
     Random random_;
     QtDialogs dialogs_;
-    SilentAudioDevice audio_;
+    QtAudioDevice audio_;
     GameMat mat_;
     MatWindow window_;
     FormWindow battle_;

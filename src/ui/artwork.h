@@ -26,7 +26,6 @@ struct MatDecor {
     };
     QList<QRectF> lanes;
     QList<Caption> captions;
-    QRectF crest;       // the free place where the game's title stands
     qreal divider = 0;  // the line between the computer's half and the human's half
 };
 void paintMat(QPainter& p, const QRectF& rect, const MatDecor& decor);

@@ -2,6 +2,7 @@
 
 #include "duel/game_mat.h"
 #include "ui/artwork.h"
+#include "ui/card_preview_item.h"
 #include "ui/control_item.h"
 #include "ui/list_item.h"
 #include "ui/movie_item.h"
@@ -60,9 +61,7 @@ artwork::MatDecor matDecor(const GameMat& m) {
             {QRectF(place.left() - 200, place.bottom() + 70, place.width() + 400, 220),
              QLatin1String(caption)});
     }
-    const QRectF description = rectOf(m.LabCardDesc), log = rectOf(m.LstBattleLog);
-    decor.crest = QRectF(description.left(), description.bottom() + 400, description.width(),
-                         log.top() - description.bottom() - 800);
+    decor.lanes.append(CardPreviewItem::kTwips.adjusted(-60, -60, 60, 60));
     decor.divider = (rectOf(m.P2OptAttack[0]).bottom() + rectOf(m.P1CmdAttack[0]).top()) / 2;
     return decor;
 }

@@ -78,30 +78,6 @@ void paintDivider(QPainter& p, const QRectF& rect, qreal y) {
     p.drawPath(diamond);
 }
 
-void paintCrest(QPainter& p, const QRectF& crest) {
-    if (crest.isEmpty())
-        return;
-    QFont title(QStringLiteral("serif"));
-    title.setPixelSize(static_cast<int>(std::min(crest.height() * 0.28, crest.width() * 0.15)));
-    title.setBold(true);
-    title.setLetterSpacing(QFont::PercentageSpacing, 110);
-    p.setFont(title);
-    QRectF top = crest;
-    top.setHeight(crest.height() * 0.55);
-    p.setPen(QColor(255, 236, 170, 160));
-    p.drawText(top.translated(18, 18), Qt::AlignCenter, QStringLiteral("ZARNOK"));
-    p.setPen(QColor(110, 60, 0, 190));
-    p.drawText(top, Qt::AlignCenter, QStringLiteral("ZARNOK"));
-    QFont sub(QStringLiteral("serif"));
-    sub.setPixelSize(static_cast<int>(crest.height() * 0.1));
-    sub.setItalic(true);
-    p.setFont(sub);
-    QRectF bottom = crest;
-    bottom.setTop(top.bottom());
-    p.setPen(QColor(110, 60, 0, 150));
-    p.drawText(bottom, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("~ the card duel ~"));
-}
-
 }  // namespace
 
 QColor gameColour(int bgr) {
@@ -131,7 +107,6 @@ void paintMat(QPainter& p, const QRectF& rect, const MatDecor& decor) {
     for (const MatDecor::Caption& caption : decor.captions) {
         p.drawText(caption.rect, Qt::AlignCenter, caption.text);
     }
-    paintCrest(p, decor.crest);
     paintBorder(p, rect);
     p.restore();
 }

@@ -1,6 +1,7 @@
 #include "ui/mat_window.h"
 
 #include <QCloseEvent>
+#include <QGraphicsProxyWidget>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -8,8 +9,11 @@
 #include "duel/game_mat.h"
 #include "duel/mat_layout.h"
 #include "engine/scheduler.h"
+#include "ui/card_preview_item.h"
 #include "ui/control_scene.h"
 #include "ui/twips_view.h"
+#include "ui/volume_slider.h"
+#include "ui/z_values.h"
 
 namespace zarnok {
 
@@ -37,10 +41,24 @@ MatWindow::MatWindow(GameMat& mat, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
+    addMusicVolume();
+    scene_->addItem(new CardPreviewItem(mat));
     resize(preferredSize());
     setMinimumSize(320, 225);
     connect(mat.Game_Mat, &Control::changed, this, &MatWindow::follow);
     follow();
+}
+
+// The slider is laid out at its size in pixels at 96 dots an inch and scaled to twips, so it
+// keeps a native look at every window size.
+void MatWindow::addMusicVolume() {
+    constexpr qreal kTwipsPerPixel = 15;
+    auto* slider = new VolumeSlider(mat_.mmcAudio);
+    slider->resize((QSizeF(VolumeSlider::kTwips.size()) / kTwipsPerPixel).toSize());
+    QGraphicsProxyWidget* proxy = scene_->addWidget(slider);
+    proxy->setPos(VolumeSlider::kTwips.topLeft());
+    proxy->setScale(kTwipsPerPixel);
+    proxy->setZValue(zvalue::kButton);
 }
 
 void MatWindow::follow() {

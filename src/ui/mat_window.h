@@ -28,6 +28,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void addMusicVolume();
     void follow();
     void windowStateChanged();
 

@@ -21,6 +21,7 @@ struct Seen {
 };
 
 constexpr int kPatienceMs = 30000;
+constexpr int kVolume = 37;  // not the default, so it shows that the setting went in and out
 
 }  // namespace
 
@@ -80,10 +81,17 @@ void TestPlay::initTestCase() {
         QFileInfo(QStringLiteral(ZARNOK_GAME)).dir().filePath(QStringLiteral("KorinCards.zdb")),
         database_));
     settingsFile().setValue(QStringLiteral("Options/DataPath"), database_);
+    settingsFile().setValue(QStringLiteral("Options/Volume"), kVolume);
     game_.setProcessEnvironment(environment());
     game_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     game_.start(QStringLiteral(ZARNOK_GAME), {});
     QVERIFY(game_.waitForStarted());
+    // The splash is the program's only window until a click sends it away.
+    xdo({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+         QStringLiteral("--pid"), QString::number(game_.processId()), QStringLiteral("--name"),
+         QStringLiteral("^Zarnok$"), QStringLiteral("mousemove"), QStringLiteral("--window"),
+         QStringLiteral("%1"), QStringLiteral("--sync"), QStringLiteral("100"),
+         QStringLiteral("100"), QStringLiteral("click"), QStringLiteral("1")});
     QVERIFY(waitFor(QStringLiteral("Game_Mat"), [](const Seen& mat) { return mat.shown; }));
 }
 
@@ -240,6 +248,7 @@ void TestPlay::closingTheWindowKeepsTheMatAndTheSettings() {
     QVERIFY(settings.value(QStringLiteral("Options/DataPath"))
                 .toString()
                 .endsWith(QLatin1String("KorinCards.zdb")));
+    QCOMPARE(settings.value(QStringLiteral("Options/Volume")).toInt(), kVolume);
 }
 
 void TestPlay::cleanupTestCase() {

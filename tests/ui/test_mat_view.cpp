@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "duel/mat_layout.h"
+#include "ui/card_preview_item.h"
 #include "ui/control_item.h"
 #include "ui/control_scene.h"
 #include "ui/list_item.h"
@@ -28,6 +29,8 @@ private slots:
     void disabledMatDimsAndRefusesClicks();
     void windowStateReachesTheGame();
     void matPaintsTheClothAndBothCardBacks();
+    void hoveredCardShowsLargeBesideTheMat_data();
+    void hoveredCardShowsLargeBesideTheMat();
     void gameKeyCodes_data();
     void gameKeyCodes();
 
@@ -261,6 +264,50 @@ void TestMatView::matPaintsTheClothAndBothCardBacks() {
     const QColor human = at(m.P1PicDeckZone), computer = at(m.P2PicDeckZone);
     QVERIFY2(human.blue() > human.red(), qPrintable(human.name()));
     QVERIFY2(computer.red() > computer.blue(), qPrintable(computer.name()));
+}
+
+void TestMatView::hoveredCardShowsLargeBesideTheMat_data() {
+    QTest::addColumn<QString>("hovered");  // what the hovered slot holds
+    QTest::addColumn<QColor>("expected");  // at the preview's centre; invalid: the bare cloth
+    QTest::newRow("face") << QStringLiteral("face") << QColor(Qt::green);
+    QTest::newRow("computer's face-down card") << QStringLiteral("back") << QColor(Qt::red);
+    QTest::newRow("empty slot") << QStringLiteral("empty") << QColor();
+    QTest::newRow("nothing hovered yet") << QString() << QColor();
+}
+
+void TestMatView::hoveredCardShowsLargeBesideTheMat() {
+    QFETCH(QString, hovered);
+    QFETCH(QColor, expected);
+    test::ViewFixture f;
+    GameMat& m = f.mat;
+    MatWindow window(m);
+    const auto centre = [&window] {
+        QImage image(kMatWidth / 15, kMatHeight / 15, QImage::Format_RGB32);
+        QPainter painter(&image);
+        window.scene().render(&painter);
+        return image.pixelColor((CardPreviewItem::kTwips.center() / 15).toPoint());
+    };
+    const QColor cloth = centre();
+    Control* slot = m.P2PicMonsterZone[1];
+    QImage face(40, 60, QImage::Format_RGB32);
+    face.fill(Qt::green);
+    if (hovered == QLatin1String("face"))
+        slot->setPicture(Picture::face(QStringLiteral("Card"), face));
+    else if (hovered == QLatin1String("back"))
+        slot->setPicture(Picture::backP2());
+    else
+        slot->setPicture(Picture::emptyMonster());
+    if (!hovered.isEmpty()) {
+        m.HoveredZone = slot;
+        m.LabCardDesc->setCaption(hovered);
+    }
+    const QColor shown = centre();
+    if (!expected.isValid())
+        QCOMPARE(shown, cloth);
+    else if (expected == Qt::green)
+        QCOMPARE(shown, expected);
+    else
+        QVERIFY2(shown.red() > shown.blue() && shown != cloth, qPrintable(shown.name()));
 }
 
 void TestMatView::gameKeyCodes_data() {
