@@ -1,7 +1,9 @@
 #include "app/splash_window.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 
 #include "engine/input.h"
 
@@ -87,6 +89,12 @@ bool SplashWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void showSplash(Scheduler& scheduler, const QString& appDir, std::function<void()> openMat) {
     auto* window = new SplashWindow(scheduler, appDir, std::move(openMat));
+    // A splash stands in the middle of the screen, whatever the window manager would choose.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), window->sizeHint().expandedTo(window->size()));
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
     window->show();
 }
 
