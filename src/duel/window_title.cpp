@@ -44,6 +44,7 @@ void Timer3_Timer(GameMat& mat) {
 void installWindowTitle(GameMat& mat) {
     mat.Game_Mat->onResize = [&mat] { Form_Resize(mat); };
     mat.Timer3->onTick = [&mat] { Timer3_Timer(mat); };
+    mat.Timer3->setBackground(true);
 }
 
 }  // namespace zarnok

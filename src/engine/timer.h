@@ -22,6 +22,10 @@ public:
     // Called by the scheduler when the timer is due.
     void fire();
     bool isTicking() const { return ticking_; }
+    // A background timer (the music, the scrolling title) keeps no duel waiting: a long idle
+    // wait on virtual time may jump over its ticks.
+    bool isBackground() const { return background_; }
+    void setBackground(bool on) { background_ = on; }
 
     std::optional<QString> read(const QString& property) const override;
 
@@ -29,6 +33,7 @@ private:
     Scheduler& scheduler_;
     int interval_ = 0;
     bool ticking_ = false;
+    bool background_ = false;
 };
 
 }  // namespace zarnok

@@ -1,5 +1,6 @@
 #include "virtual_scheduler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -15,8 +16,17 @@ void VirtualScheduler::pause(double seconds) {
 }
 
 void VirtualScheduler::advanceTo(qint64 untilMs) {
-    while (runNext(untilMs)) {
+    const qint64 start = now_;
+    while (true) {
+        if (now_ - start >= kIdleJumpMs && !isBusy()) {
+            jumpIdle(untilMs);
+            break;
+        }
+        if (!runNext(untilMs))
+            break;
     }
+    if (deadline_ && untilMs > *deadline_)
+        throw DeadlinePassed{untilMs};
     now_ = std::max(now_, untilMs);
 }
 
@@ -33,13 +43,15 @@ void VirtualScheduler::post(std::function<void()> work) {
     postAfter(0, std::move(work));
 }
 
-void VirtualScheduler::postAfter(qint64 delayMs, std::function<void()> work) {
-    queue_.emplace(Key{now_ + delayMs, arrivals_++}, Entry{nullptr, 0, std::move(work)});
+void VirtualScheduler::postAfter(qint64 delayMs, std::function<void()> work, bool background) {
+    queue_.emplace(Key{now_ + delayMs, arrivals_++},
+                   Entry{nullptr, 0, std::move(work), background});
 }
 
 void VirtualScheduler::startTimer(Timer& timer, int intervalMs) {
     const quint64 generation = ++generations_[&timer];
-    queue_.emplace(Key{now_ + intervalMs, arrivals_++}, Entry{&timer, generation, {}});
+    queue_.emplace(Key{now_ + intervalMs, arrivals_++},
+                   Entry{&timer, generation, {}, timer.isBackground()});
 }
 
 void VirtualScheduler::stopTimer(Timer& timer) {
@@ -48,12 +60,45 @@ void VirtualScheduler::stopTimer(Timer& timer) {
     }
 }
 
+bool VirtualScheduler::isLive(const Entry& entry) const {
+    return !entry.timer || generations_.value(entry.timer) == entry.generation;
+}
+
+bool VirtualScheduler::isBusy() const {
+    return std::any_of(queue_.begin(), queue_.end(), [this](const auto& item) {
+        return !item.second.background && isLive(item.second);
+    });
+}
+
+void VirtualScheduler::setDeadline(std::optional<qint64> atMs, qint64 maxEvents) {
+    deadline_ = atMs;
+    eventsLeft_ = maxEvents;
+}
+
+// The clock moves to `untilMs` and the background moves along with it, untouched.
+void VirtualScheduler::jumpIdle(qint64 untilMs) {
+    const qint64 shift = untilMs - now_;
+    std::map<Key, Entry> shifted;
+    for (auto& [key, entry] : queue_) {
+        if (isLive(entry))
+            shifted.emplace(Key{key.first + shift, key.second}, std::move(entry));
+    }
+    queue_ = std::move(shifted);
+    now_ = untilMs;
+}
+
 bool VirtualScheduler::runNext(qint64 limitMs) {
     if (queue_.empty() || queue_.begin()->first.first > limitMs) {
         return false;
     }
+    const qint64 due = queue_.begin()->first.first;
+    if (!isLive(queue_.begin()->second)) {
+        queue_.erase(queue_.begin());  // a timer stopped or restarted since
+        return true;
+    }
+    if (deadline_ && (due > *deadline_ || --eventsLeft_ < 0))
+        throw DeadlinePassed{due};
     auto node = queue_.extract(queue_.begin());
-    const qint64 due = node.key().first;
     Entry entry = std::move(node.mapped());
     now_ = std::max(now_, due);
     if (entry.timer) {
@@ -65,14 +110,11 @@ bool VirtualScheduler::runNext(qint64 limitMs) {
 }
 
 void VirtualScheduler::runTimer(Timer& timer, qint64 due, quint64 generation) {
-    if (generations_.value(&timer) != generation) {
-        return;  // stopped or restarted since
-    }
     runEvent([&timer] { timer.fire(); });
     // The next tick keeps the period but never queues up missed ticks (as a window timer).
     if (generations_.value(&timer) == generation && timer.interval() > 0) {
         const qint64 next = std::max(due + timer.interval(), now_);
-        queue_.emplace(Key{next, arrivals_++}, Entry{&timer, generation, {}});
+        queue_.emplace(Key{next, arrivals_++}, Entry{&timer, generation, {}, timer.isBackground()});
     }
 }
 

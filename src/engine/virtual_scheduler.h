@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "scheduler.h"
@@ -13,6 +14,15 @@ namespace zarnok {
 
 class VirtualScheduler : public Scheduler {
 public:
+    // Thrown out of a pause or a modal wait that runs past the deadline: the game did not come
+    // back to waiting for input in time. Not an error the game reports: it ends the run.
+    struct DeadlinePassed {
+        qint64 atMs;
+    };
+    // Past this much virtual time with nothing but background work queued, a pause jumps to its
+    // end: the background (the music, the scrolling title) resumes where it stood.
+    static constexpr qint64 kIdleJumpMs = 3600 * 1000;
+
     void pause(double seconds) override;
     bool waitUntil(const std::function<bool()>& done) override;
     void post(std::function<void()> work) override;
@@ -20,26 +30,39 @@ public:
     void startTimer(Timer& timer, int intervalMs) override;
     void stopTimer(Timer& timer) override;
 
-    // Scripted input: `work` runs as an event at the given virtual time from now.
-    void postAfter(qint64 delayMs, std::function<void()> work);
+    // Scripted input: `work` runs as an event at the given virtual time from now. Background
+    // work (the end of a song) keeps no duel waiting.
+    void postAfter(qint64 delayMs, std::function<void()> work, bool background = false);
     // Advances to `untilMs`, firing everything due up to then (used by pause).
     void advanceTo(qint64 untilMs);
+    // Whether anything but background work is queued: a game timer runs or an event is due.
+    bool isBusy() const;
+
+    // Nothing may fall due after `atMs`, nor may more than `maxEvents` run before then; nullopt
+    // lifts the deadline. Breaking it throws DeadlinePassed.
+    void setDeadline(std::optional<qint64> atMs, qint64 maxEvents = 0);
+    std::optional<qint64> deadline() const { return deadline_; }
 
 private:
     struct Entry {
         Timer* timer = nullptr;  // a timer tick, or
         quint64 generation = 0;
         std::function<void()> work;  // queued work
+        bool background = false;
     };
     using Key = std::pair<qint64, quint64>;  // due time, order of arrival
 
     bool runNext(qint64 limitMs);
     void runTimer(Timer& timer, qint64 due, quint64 generation);
+    bool isLive(const Entry& entry) const;
+    void jumpIdle(qint64 untilMs);
 
     qint64 now_ = 0;
     quint64 arrivals_ = 0;
     std::map<Key, Entry> queue_;
     QHash<Timer*, quint64> generations_;
+    std::optional<qint64> deadline_;
+    qint64 eventsLeft_ = 0;
 };
 
 }  // namespace zarnok

@@ -23,6 +23,10 @@ void addTo(Control* label, int amount) {
 
 }  // namespace
 
+std::span<const DirectEffect> directEffects() {
+    return kDirectEffects;
+}
+
 const DirectEffect* findDirectEffect(const QString& cardName) {
     for (const DirectEffect& effect : kDirectEffects) {
         if (cardName == QLatin1String(effect.name)) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <span>
 
 namespace zarnok {
 
@@ -16,6 +17,8 @@ struct DirectEffect {
     int toOpponent;
 };
 
+// Every card that only changes life points.
+std::span<const DirectEffect> directEffects();
 // The effect of the card with exactly this name; nullptr for any other name.
 const DirectEffect* findDirectEffect(const QString& cardName);
 

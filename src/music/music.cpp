@@ -29,6 +29,7 @@ void installMusic(GameMat& mat) {
     mat.CmdMusicPlay->onClick = [&mat] { CmdMusicPlay_Click(mat); };
     mat.CmdMusicClose->onClick = [&mat] { CmdMusicClose_Click(mat); };
     mat.Timer1->onTick = [&mat] { Timer1_Timer(mat); };
+    mat.Timer1->setBackground(true);
 }
 
 }  // namespace zarnok

@@ -26,7 +26,7 @@ void VirtualAudioDevice::play() {
                 onCompleted();
         }
     };
-    scheduler_.postAfter(songLengthMs_(fileName_), ended);
+    scheduler_.postAfter(songLengthMs_(fileName_), ended, true);
 }
 
 void VirtualAudioDevice::close() {

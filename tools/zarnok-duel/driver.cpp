@@ -1,6 +1,7 @@
 #include "driver.h"
 
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <cmath>
 
 #include "duel/game.h"
@@ -42,6 +43,16 @@ public:
             pos_ = saved;
         return ok ? std::optional<int>(value) : std::nullopt;
     }
+    // The next word when it is written as a whole number, however large.
+    std::optional<QString> nextNumberWord() {
+        static const QRegularExpression number(QStringLiteral("^[+-]?[0-9]+$"));
+        const qsizetype saved = pos_;
+        const QString word = next();
+        if (number.match(word).hasMatch())
+            return word;
+        pos_ = saved;
+        return std::nullopt;
+    }
     QString rest() const { return pos_ + 1 < line_.size() ? line_.mid(pos_ + 1) : QString(); }
     QString restTrimmed() const { return line_.mid(pos_).trimmed(); }
     const QString& line() const { return line_; }
@@ -78,11 +89,13 @@ void Driver::start() {
         quit_ = true;
     };
     scheduler_.runEvent([this] { Form_Load(*mat_); });
+    invariants_ = std::make_unique<Invariants>(*mat_, scheduler_);
+    invariants_->setScoreCheck(options_.scoreCheck);
 }
 
 int Driver::run(QTextStream& script) {
     int number = 0;
-    while (!script.atEnd() && !quit_) {
+    while (!script.atEnd() && !quit_ && !stuck_) {
         execute(script.readLine(), ++number);
     }
     return failed_ ? 1 : 0;
@@ -96,25 +109,49 @@ bool Driver::execute(const QString& rawLine, int lineNumber) {
     const QString trimmed = line.trimmed();
     if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
         return true;
+    if (stuck_)
+        return false;
     Command command(line);
-    return dispatch(command);
+    // Only the outermost line stops a stuck game: the input inside it is still running.
+    if (depth_ > 0)
+        return dispatch(command);
+    ++depth_;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{depth_};
+    try {
+        return dispatch(command);
+    } catch (const VirtualScheduler::DeadlinePassed& passed) {
+        stuck_ = Invariants::Violation{
+            QStringLiteral("stuck"),
+            QStringLiteral("%1 did not come back to waiting for input within %2 s")
+                .arg(command.line().trimmed())
+                .arg(Invariants::kSettleMs / 1000)};
+        scheduler_.setDeadline(std::nullopt);
+        failed_ = true;
+        out_ << "error line " << lineNumber << ": stuck: " << stuck_->detail << " (at "
+             << passed.atMs / 1000.0 << " s)" << Qt::endl;
+        return false;
+    }
 }
 
 bool Driver::dispatch(Command& command) {
     const QString verb = command.next();
+    verb_ = verb;
     if (verb == QLatin1String("answer")) {
         dialogs_.queueAnswer(command.restTrimmed());
         return true;
     }
     start();
     if (verb == QLatin1String("click"))
-        return click(command, false);
+        return input([&] { return click(command, false); });
     if (verb == QLatin1String("dblclick"))
-        return click(command, true);
+        return input([&] { return click(command, true); });
     if (verb == QLatin1String("rclick"))
-        return rightClick(command);
+        return input([&] { return rightClick(command); });
     if (verb == QLatin1String("drag"))
-        return drag(command);
+        return input([&] { return drag(command); });
     if (verb == QLatin1String("get"))
         return get(command, false);
     if (verb == QLatin1String("expect"))
@@ -122,7 +159,7 @@ bool Driver::dispatch(Command& command) {
     if (verb == QLatin1String("stack"))
         return stack(command);
     if (verb == QLatin1String("window"))
-        return window(command);
+        return input([&] { return window(command); });
     if (verb == QLatin1String("after"))
         return after(command);
     if (verb == QLatin1String("type")) {
@@ -136,15 +173,18 @@ bool Driver::dispatch(Command& command) {
         Control* target = control(command, verb == QLatin1String("hover"));
         if (!target)
             return false;
-        const bool delivered = verb == QLatin1String("hover")
-                                   ? input::mouseMove(scheduler_, *target)
-                                   : input::keyPress(scheduler_, *target, command.next().toInt());
-        return delivered || refuse(name);
+        return this->input([&] {
+            const bool delivered =
+                verb == QLatin1String("hover")
+                    ? input::mouseMove(scheduler_, *target)
+                    : input::keyPress(scheduler_, *target, command.next().toInt());
+            return delivered || refuse(name);
+        });
     }
-    if (verb == QLatin1String("wait")) {
-        scheduler_.pause(command.next().toDouble());
-        return true;
-    }
+    if (verb == QLatin1String("wait"))
+        return wait(command);
+    if (verb == QLatin1String("check"))
+        return check();
     if (verb == QLatin1String("log")) {
         for (const QString& line : mat_->LstBattleLog->items())
             out_ << "log: " << line << Qt::endl;
@@ -159,8 +199,26 @@ bool Driver::dispatch(Command& command) {
 
 bool Driver::fail(const QString& message) {
     failed_ = true;
-    out_ << "error line " << lineNumber_ << ": " << message << Qt::endl;
+    out_ << "error line " << lineNumber_ << ": " << verb_ << ": " << message << Qt::endl;
     return false;
+}
+
+// An input must come back to waiting for input within the settling time.
+bool Driver::input(const std::function<bool()>& deliver) {
+    const auto outer = scheduler_.deadline();
+    const qint64 mine = scheduler_.elapsedMs() + Invariants::kSettleMs;
+    constexpr qint64 kMaxEvents = 1000000;  // a loop that never lets time pass
+    if (!outer)
+        scheduler_.setDeadline(mine, kMaxEvents);
+    struct Restore {
+        VirtualScheduler& scheduler;
+        bool owner;
+        ~Restore() {
+            if (owner)
+                scheduler.setDeadline(std::nullopt);
+        }
+    } restore{scheduler_, !outer};
+    return deliver();
 }
 
 bool Driver::refuse(const QString& what) {
@@ -168,16 +226,17 @@ bool Driver::refuse(const QString& what) {
     return true;
 }
 
+// The control as written, with its index when one follows; an index out of every range finds
+// nothing and is named as written.
 Control* Driver::control(Command& command, bool withIndex) {
     const QString name = command.next();
-    const int index =
-        withIndex ? command.nextIndex().value_or(Control::kNoIndex) : Control::kNoIndex;
-    Control* found = mat_->find(name, index);
-    if (!found) {
+    const auto word = withIndex ? command.nextNumberWord() : std::nullopt;
+    bool ok = true;
+    const int index = word ? word->toInt(&ok) : Control::kNoIndex;
+    Control* found = ok && (!word || index >= 0) ? mat_->find(name, index) : nullptr;
+    if (!found)
         fail(QStringLiteral("no control %1%2")
-                 .arg(name,
-                      index == Control::kNoIndex ? QString() : QStringLiteral(" %1").arg(index)));
-    }
+                 .arg(name, word ? QLatin1Char(' ') + *word : QString()));
     return found;
 }
 
@@ -187,19 +246,29 @@ std::optional<QString> Driver::read(Command& command) {
         if (field.name != name)
             continue;
         QList<int> at;
-        for (int i = 0; i < field.indexes; ++i)
-            at.append(command.nextIndex().value_or(-1));
+        QString written;
+        for (int i = 0; i < field.indexes; ++i) {
+            const auto word = command.nextNumberWord();
+            bool ok = false;
+            const int index = word ? word->toInt(&ok) : -1;
+            at.append(ok ? index : -1);
+            written += word ? QLatin1Char(' ') + *word : QString();
+        }
         const auto value = readField(*mat_, name, at);
         if (!value)
-            fail(QStringLiteral("no value %1").arg(name));
+            fail(QStringLiteral("no value %1%2").arg(name, written));
         return value;
     }
-    const int index = command.nextIndex().value_or(Control::kNoIndex);
-    const Control* found = mat_->find(name, index);
+    const auto word = command.nextNumberWord();
+    bool ok = true;
+    const int index = word ? word->toInt(&ok) : Control::kNoIndex;
+    const Control* found = ok && (!word || index >= 0) ? mat_->find(name, index) : nullptr;
     const QString property = command.next();
     const auto value = found ? found->read(property) : std::nullopt;
-    if (!value)
-        fail(QStringLiteral("no property %1 of %2").arg(property, name));
+    if (!value) {
+        fail(QStringLiteral("no property %1 of %2%3")
+                 .arg(property, name, word ? QLatin1Char(' ') + *word : QString()));
+    }
     return value;
 }
 
@@ -249,11 +318,9 @@ bool Driver::drag(Command& command) {
     Control* source = control(command);
     if (!source)
         return false;
-    const QString targetName = command.next();
-    const int targetIndex = command.nextIndex().value_or(Control::kNoIndex);
-    Control* target = mat_->find(targetName, targetIndex);
+    Control* target = control(command);
     if (!target)
-        return fail(QStringLiteral("no control %1").arg(targetName));
+        return false;
     return input::dragAndDrop(scheduler_, *source, target) || refuse(what);
 }
 
@@ -295,12 +362,45 @@ bool Driver::window(Command& command) {
 }
 
 bool Driver::after(Command& command) {
-    const double seconds = command.next().toDouble();
+    const auto delay = seconds(command);
+    if (!delay)
+        return false;
     const QString delayed = command.rest();
     const int number = lineNumber_;
-    scheduler_.postAfter(std::llround(seconds * 1000.0),
+    scheduler_.postAfter(std::llround(*delay * 1000.0),
                          [this, delayed, number] { execute(delayed, number); });
     return true;
+}
+
+bool Driver::wait(Command& command) {
+    const auto span = seconds(command);
+    if (span)
+        scheduler_.pause(*span);
+    return span.has_value();
+}
+
+// A time is a finite number of seconds from 0 to kMaxSeconds.
+std::optional<double> Driver::seconds(Command& command) {
+    const QString word = command.next();
+    bool ok = false;
+    const double value = word.toDouble(&ok);
+    if (ok && std::isfinite(value) && value >= 0 && value <= kMaxSeconds)
+        return value;
+    fail(QStringLiteral("a time is a number of seconds from 0 to %1, not \"%2\"")
+             .arg(kMaxSeconds, 0, 'f', 0)
+             .arg(word));
+    return std::nullopt;
+}
+
+// The invariants hold; a broken one fails the script.
+bool Driver::check() {
+    const auto violation = invariants_->check();
+    if (!violation)
+        return true;
+    failed_ = true;
+    out_ << "violation line " << lineNumber_ << ": " << violation->name << ": " << violation->detail
+         << Qt::endl;
+    return false;
 }
 
 }  // namespace zarnok

@@ -10,6 +10,7 @@
 #include "duel/game_mat.h"
 #include "engine/random.h"
 #include "engine/virtual_scheduler.h"
+#include "invariants.h"
 #include "music/virtual_audio_device.h"
 #include "script_dialogs.h"
 
@@ -21,7 +22,10 @@ public:
         QString appDir;    // ends with a separator
         QString dataPath;  // the "DataPath" setting ("NotSet" for the default)
         std::optional<quint32> seed;
+        bool scoreCheck = false;  // `check` also holds the scores to one point per ended game
     };
+    // The longest time `wait` and `after` take.
+    static constexpr double kMaxSeconds = 1e6;
 
     Driver(const Options& options, QTextStream& out);
     ~Driver();
@@ -37,6 +41,11 @@ public:
     VirtualScheduler& scheduler() { return scheduler_; }
     ScriptDialogs& dialogs() { return dialogs_; }
     VirtualAudioDevice& audio() { return audio_; }
+    Invariants& invariants() { return *invariants_; }
+    // An input did not come back to waiting for input in time: the game is stuck, the script
+    // stops. Holds the line and what happened.
+    const std::optional<Invariants::Violation>& stuck() const { return stuck_; }
+    bool quit() const { return quit_; }
 
 private:
     class Command;
@@ -52,6 +61,10 @@ private:
     bool stack(Command& command);
     bool window(Command& command);
     bool after(Command& command);
+    bool wait(Command& command);
+    bool check();
+    std::optional<double> seconds(Command& command);
+    bool input(const std::function<bool()>& deliver);
 
     Options options_;
     QTextStream& out_;
@@ -60,6 +73,10 @@ private:
     ScriptDialogs dialogs_;
     VirtualAudioDevice audio_;
     std::unique_ptr<GameMat> mat_;
+    std::unique_ptr<Invariants> invariants_;
+    std::optional<Invariants::Violation> stuck_;
+    QString verb_;   // the command being run, for its errors
+    int depth_ = 0;  // lines running inside lines (`after`)
     int lineNumber_ = 0;
     bool failed_ = false;
     bool quit_ = false;  // the game ended the program: no further line is read
