@@ -226,10 +226,13 @@ bool Driver::refuse(const QString& what) {
     return true;
 }
 
-// The control as written, with its index when one follows; an index out of every range finds
+// The control as written, with its index when it has one; an index out of every range finds
 // nothing and is named as written.
 Control* Driver::control(Command& command, bool withIndex) {
     const QString name = command.next();
+    // A control without an index leaves the number that follows to the command (a menu item).
+    if (Control* single = mat_->find(name))
+        return single;
     const auto word = withIndex ? command.nextNumberWord() : std::nullopt;
     bool ok = true;
     const int index = word ? word->toInt(&ok) : Control::kNoIndex;

@@ -1,4 +1,4 @@
-// zarnok-duel [--appdir DIR] [--db FILE] [--seed N] [--autoplay DUELS] [SCRIPT]
+// zarnok-duel [--appdir DIR] [--db FILE] [--seed N] [--autoplay DUELS | --monkey GAMES] [SCRIPT]
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
@@ -6,6 +6,7 @@
 
 #include "autoplay.h"
 #include "driver.h"
+#include "monkey.h"
 
 int main(int argc, char* argv[]) {
     // Card pictures are drawn with fonts, which need a GUI application, but never a screen.
@@ -23,7 +24,14 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption autoplay(QStringLiteral("autoplay"),
                                       QStringLiteral("Plays whole duels against the computer."),
                                       QStringLiteral("DUELS"));
-    parser.addOptions({appDir, db, seed, autoplay});
+    const QCommandLineOption monkey(QStringLiteral("monkey"),
+                                    QStringLiteral("Plays games with random input, checking the "
+                                                   "game's invariants after every input."),
+                                    QStringLiteral("GAMES"));
+    const QCommandLineOption checkScores(
+        QStringLiteral("check-scores"),
+        QStringLiteral("The invariants also hold each score to one point per ended game."));
+    parser.addOptions({appDir, db, seed, autoplay, monkey, checkScores});
     parser.addPositionalArgument(QStringLiteral("script"), QStringLiteral("Commands (or stdin)."));
     if (!parser.parse(app.arguments())) {
         QTextStream(stderr) << parser.errorText() << Qt::endl;
@@ -39,8 +47,18 @@ int main(int argc, char* argv[]) {
     }
 
     const zarnok::Driver::Options options{
-        QDir(parser.value(appDir)).absolutePath() + QLatin1Char('/'), parser.value(db), seedValue};
+        QDir(parser.value(appDir)).absolutePath() + QLatin1Char('/'), parser.value(db), seedValue,
+        parser.isSet(checkScores)};
     QTextStream out(stdout);
+    if (parser.isSet(monkey)) {
+        bool gamesOk = false;
+        const int games = parser.value(monkey).toInt(&gamesOk);
+        if (!gamesOk || games < 1) {
+            QTextStream(stderr) << parser.helpText();
+            return 2;
+        }
+        return zarnok::Monkey(options, out).run(games, seedValue);
+    }
     if (parser.isSet(autoplay)) {
         bool duelsOk = false;
         const int duels = parser.value(autoplay).toInt(&duelsOk);

@@ -1,0 +1,43 @@
+// zarnok-duel --monkey: whole games on virtual time against the real computer, with random input
+// at random moments, the game's invariants checked after every input. A violation is printed with
+// the game's seed and the driver script that shows it, shrunk to the fewest commands that still
+// do.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QSet>
+#include <QStringList>
+#include <QTextStream>
+#include <optional>
+
+#include "driver.h"
+#include "invariants.h"
+
+namespace zarnok {
+
+class Monkey {
+public:
+    Monkey(const Driver::Options& options, QTextStream& out);
+
+    // Plays `games` games from `seed` on; 0 when no invariant broke.
+    int run(int games, quint32 seed);
+
+private:
+    struct Game {
+        QStringList script;  // every command run, in order
+        std::optional<Invariants::Violation> violation;
+        bool ended = false;
+        qint64 checks = 0, errors = 0, virtualMs = 0;
+    };
+
+    // Plays one game with fresh random input, or replays `script` when given.
+    Game play(quint32 seed, const QStringList* script = nullptr);
+    QStringList shrink(quint32 seed, QStringList script, const QString& invariant);
+    void report(int number, quint32 seed, const Game& game);
+
+    Driver::Options options_;
+    QTextStream& out_;
+    QSet<QString> reported_;  // one report per kind of violation
+};
+
+}  // namespace zarnok
