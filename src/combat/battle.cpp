@@ -172,9 +172,9 @@ void SetBattleValues(GameMat& mat, int humanSlot, int computerSlot) {
 void P1CmdAttack_Click(GameMat& mat, int index) {
     const int i = checkedSlot(index);
     BattleForm& f = mat.frmBattle;
-    // One battle at a time: the reveal pauses let input through, and a window opened from the
-    // fusion zone cannot be shown modally as well.
-    if (f.battleRunning || battle::isOpen(mat)) {
+    // One battle at a time: the reveal pauses let input through. A window shown from the
+    // fusion zone does not stop a battle: the battle takes it over.
+    if (f.battleRunning) {
         qCInfo(lcBattle) << "attack of slot" << i << "ignored: a battle is running";
         return;
     }

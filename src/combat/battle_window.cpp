@@ -15,6 +15,7 @@ namespace zarnok::battle {
 namespace {
 
 constexpr int kSpaceKey = 32;
+constexpr int kEscapeKey = 27;
 constexpr int kFlameSize = 900;    // the four flames form a 2 x 2 square over the loser
 constexpr int kFlameMargin = 200;  // the flames and the flash start left of (and above) it
 constexpr qint16 kFlameArmed = -2;
@@ -91,8 +92,34 @@ void computeNewLifePoints(BattleForm& f) {
     }
 }
 
+// The life-point labels the countdown brought into view.
+void hideCountdown(BattleForm& f) {
+    for (Control* label : {f.LblP1LifePoints, f.LblP1LP, f.LblP2LifePoints, f.LblP2LP})
+        label->hide();
+}
+
+// A pause inside a tick lets input through: when the window was unloaded, or a new sequence
+// took the window over meanwhile, the paused tick has nothing left to do.
+bool sameSequence(const BattleForm& f, quint32 started) {
+    return f.loaded && f.SequenceStarts == started;
+}
+
+// Arms the flame sequence and starts it; whatever ran before in the window stops.
+void startSequence(BattleForm& f, int flameIntervalMs) {
+    ++f.SequenceStarts;
+    f.TmrBattlePts->setInterval(0);
+    hideCountdown(f);
+    f.FlameStep = kFlameArmed;
+    f.TmrFlames->setInterval(flameIntervalMs);
+}
+
+// The flames or the countdown are playing, or the window lingers after its countdown.
+bool sequenceRunning(const BattleForm& f) {
+    return f.TmrFlames->interval() > 0 || f.TmrBattlePts->interval() > 0 || f.closing;
+}
+
 // Step 0: both cards back, the first flame and the flash over the loser, the new totals.
-// False when the window was unloaded during the flash.
+// False when the window was unloaded or taken over during the flash.
 bool setUpFlames(GameMat& mat) {
     BattleForm& f = mat.frmBattle;
     f.P2BattleCard->show();
@@ -104,8 +131,9 @@ bool setUpFlames(GameMat& mat) {
     f.AniGif->setTop(loser->top());
     f.AniGif->setLeft(loser->left() - kFlameMargin);
     playMovie(f.AniGif, mat.AppDir + QStringLiteral("Lightflash.gif"));
+    const quint32 started = f.SequenceStarts;
     mat.scheduler.pause(timings::kBattleFlash);
-    return f.loaded;
+    return sameSequence(f, started);
 }
 
 void lightFlame(GameMat& mat, int number) {
@@ -178,9 +206,28 @@ void open(GameMat& mat, bool modal) {
     BattleForm& f = mat.frmBattle;
     if (!f.loaded)
         Form_Load(mat);
+    // A battle takes over the window shown from the fusion zone: it comes up anew, modal.
+    if (f.modal != modal)
+        f.window->hide();
     f.modal = modal;
     f.window->show();
     f.Command3->requestFocus();
+}
+
+// The window shown from the fusion zone closes when the player asks; a battle's window closes
+// only by itself (or by "Exit").
+void closeLook(GameMat& mat) {
+    BattleForm& f = mat.frmBattle;
+    if (f.modal || !f.window->isVisible())
+        return;
+    ++f.SequenceStarts;
+    f.TmrFlames->setInterval(0);
+    f.TmrBattlePts->setInterval(0);
+    f.FlameStep = kFlameArmed;
+    hideCountdown(f);
+    for (Control* flame : f.AnimatedGif1)
+        flame->hide();
+    f.window->hide();
 }
 
 }  // namespace
@@ -202,14 +249,13 @@ void Form_Load(GameMat& mat) {
     f.LblP2LifePoints->setCaption(mat.P2LabLifePts->caption());
     f.P2BattleCard->show();
     f.P1BattleCard->show();
-    f.TmrFlames->setInterval(timings::kFlamesLoad);
-    f.FlameStep = kFlameArmed;
+    startSequence(f, timings::kFlamesLoad);
 }
 
 void armForBattle(GameMat& mat) {
     if (!mat.frmBattle.loaded)
         Form_Load(mat);
-    mat.frmBattle.TmrFlames->setInterval(timings::kFlames);
+    startSequence(mat.frmBattle, timings::kFlames);
 }
 
 void showModal(GameMat& mat) {
@@ -257,22 +303,27 @@ void TmrBattlePts_Timer(GameMat& mat) {
     if (f.PointsTick != kCountdownTicks)
         return;
     f.TmrBattlePts->setInterval(0);
+    const quint32 started = f.SequenceStarts;
+    f.closing = true;
     mat.scheduler.pause(timings::kBattleClose);
-    if (!f.loaded)
+    f.closing = false;
+    if (!sameSequence(f, started))
         return;
     f.window->hide();
-    for (Control* label : {f.LblP1LifePoints, f.LblP1LP, f.LblP2LifePoints, f.LblP2LP})
-        label->hide();
+    hideCountdown(f);
 }
 
+// Replays only a battle that has finished: pressed while the flames or the countdown run, the
+// two timers would reset each other's steps and the window would never close.
 void Command3_Click(GameMat& mat) {
     BattleForm& f = mat.frmBattle;
+    if (sequenceRunning(f))
+        return;
     f.LblP1LifePoints->setCaption(QStringLiteral("8000"));
     f.LblP2LifePoints->setCaption(QStringLiteral("8000"));
     f.P1BattleCard->show();
     f.P2BattleCard->show();
-    f.TmrFlames->setInterval(timings::kFlames);
-    f.FlameStep = kFlameArmed;
+    startSequence(f, timings::kFlames);
 }
 
 void Command1_Click(GameMat& mat) {
@@ -287,15 +338,30 @@ void install(GameMat& mat) {
     f.TmrBattlePts->onTick = [m] { TmrBattlePts_Timer(*m); };
     f.Command3->onClick = [m] { Command3_Click(*m); };
     f.Command1->onClick = [m] { Command1_Click(*m); };
-    // The focused button answers the space key as a click.
+    // The focused button answers the space key as a click; Escape closes the fusion-zone look.
     f.Command3->onKeyPress = [m](int key) {
         if (key == kSpaceKey)
             Command3_Click(*m);
+        else if (key == kEscapeKey)
+            closeLook(*m);
     };
     f.Command1->onKeyPress = [m](int key) {
         if (key == kSpaceKey)
             Command1_Click(*m);
+        else if (key == kEscapeKey)
+            closeLook(*m);
     };
+    f.window->onKeyPress = [m](int key) {
+        if (key == kEscapeKey)
+            closeLook(*m);
+    };
+    // A click anywhere in the window, or its close button, closes the look.
+    f.window->onClose = [m] { closeLook(*m); };
+    f.window->onClick = f.window->onClose;
+    for (Control* control : mat.windowControls(f.window)) {
+        if (control != f.Command3 && control != f.Command1)
+            control->onClick = f.window->onClose;
+    }
 }
 
 }  // namespace zarnok::battle

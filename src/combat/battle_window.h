@@ -21,7 +21,8 @@ void armForBattle(GameMat& mat);
 // no input meanwhile.
 void showModal(GameMat& mat);
 
-// Shows the window as it stands, leaving the mat usable (loading it first if needed).
+// Shows the window as it stands, leaving the mat usable (loading it first if needed). A click
+// in it, Escape or its close button closes it; a battle that starts meanwhile takes it over.
 void showModeless(GameMat& mat);
 
 // The window is open, modally or not.
@@ -29,7 +30,8 @@ bool isOpen(const GameMat& mat);
 
 void TmrFlames_Timer(GameMat& mat);
 void TmrBattlePts_Timer(GameMat& mat);
-void Command3_Click(GameMat& mat);  // "Battle!": the sequence again from 8000 on both sides
+// "Battle!": a finished battle again from 8000 on both sides; nothing while one plays.
+void Command3_Click(GameMat& mat);
 void Command1_Click(GameMat& mat);  // "Exit": unloads the window
 
 void install(GameMat& mat);

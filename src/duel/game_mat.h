@@ -56,6 +56,10 @@ struct BattleForm {
     qint16 FlameStep = 0, PointsTick = 0, PointsStep = 0;
     // The mat's battle routine is between its start and its finish (window and reveal pauses).
     bool battleRunning = false;
+    // Counts the starts of the flame sequence, so that a tick paused by the flash or by the
+    // lingering after the countdown sees whether another sequence took the window over.
+    quint32 SequenceStarts = 0;
+    bool closing = false;  // the window lingers after its countdown
 };
 
 // The game-end dialog.

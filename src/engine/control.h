@@ -125,6 +125,7 @@ public:
     std::function<void()> onMouseMove;
     std::function<void()> onGotFocus;
     std::function<void()> onResize;  // windows: after the window state changed
+    std::function<void()> onClose;   // windows: the window system asks to close it
     std::function<void()> onPictureChange;
     std::function<void()> onDragStart;
     std::function<void()> onDragComplete;

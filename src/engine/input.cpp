@@ -58,6 +58,10 @@ bool gotFocus(Scheduler& scheduler, Control& control) {
     return deliver(scheduler, control, control.onGotFocus);
 }
 
+bool closeRequest(Scheduler& scheduler, Control& window) {
+    return deliver(scheduler, window, window.onClose);
+}
+
 bool canDrag(const Control& source) {
     return source.isReachable() && source.drag() == DragMode::Auto && !source.picture().isNone();
 }

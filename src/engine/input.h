@@ -19,6 +19,8 @@ bool mouseDown(Scheduler& scheduler, Control& control, int button);
 bool keyPress(Scheduler& scheduler, Control& control, int keyCode);
 bool mouseMove(Scheduler& scheduler, Control& control);
 bool gotFocus(Scheduler& scheduler, Control& control);
+// The window system's close request (close button, Alt+F4, logout) to a window.
+bool closeRequest(Scheduler& scheduler, Control& window);
 
 // Automatic picture drag and drop. A drag may start from a reachable source with automatic drag
 // and a picture. A drop lands only on a reachable target that accepts drops: the target takes the

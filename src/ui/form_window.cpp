@@ -5,10 +5,17 @@
 #include <QVBoxLayout>
 
 #include "duel/game_mat.h"
+#include "engine/input.h"
 #include "ui/control_scene.h"
 #include "ui/twips_view.h"
 
 namespace zarnok {
+
+namespace {
+
+constexpr int kEscapeKey = 27;
+
+}  // namespace
 
 FormWindow::FormWindow(GameMat& mat, Control& window, std::function<bool()> modal,
                        std::function<qreal()> scale, QWidget* parent)
@@ -61,14 +68,20 @@ void FormWindow::focusFirstButton() {
     }
 }
 
-void FormWindow::reject() {}
+// Escape that no control took goes to the window, which decides.
+void FormWindow::reject() {
+    input::keyPress(mat_.scheduler, window_, kEscapeKey);
+}
 
-// The player cannot close a game window from its title bar; the program closes it on quitting.
+// The title bar's close button asks the game, which hides the window if it may close; the
+// program itself closes it on quitting.
 void FormWindow::closeEvent(QCloseEvent* event) {
-    if (event->spontaneous())
+    if (event->spontaneous()) {
+        input::closeRequest(mat_.scheduler, window_);
         event->ignore();
-    else
+    } else {
         event->accept();
+    }
 }
 
 }  // namespace zarnok

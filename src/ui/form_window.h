@@ -1,5 +1,6 @@
 // A dialog window of the game (the battle window, the game-end dialog): its scene scaled like
-// the mat, shown and hidden as its window control says. Only the game closes it.
+// the mat, shown and hidden as its window control says. Only the game closes it: Escape and the
+// close button are requests to the game.
 #pragma once
 
 #include <QDialog>
@@ -23,7 +24,7 @@ public:
     TwipsView& view() const { return *view_; }
     ControlScene& scene() const { return *scene_; }
 
-    void reject() override;  // Escape does not close a game window
+    void reject() override;  // Escape is the game's to handle
 
 protected:
     void closeEvent(QCloseEvent* event) override;

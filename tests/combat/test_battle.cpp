@@ -20,7 +20,7 @@ private slots:
     void lifeBelowZeroIsWrittenNegative();
     void missingValueFightsWithoutOutcome();
     void secondBattleDuringRevealIsIgnored();
-    void battleWhileFusionWindowIsOpenIsIgnored();
+    void battleTakesOverTheFusionZoneWindow();
     void targetChoiceByClickingComputerMonster();
     void computerSlotWithoutPictureBecomesEmpty();
     void timer2PutsAwayButtonsOfEmptySlots();
@@ -254,19 +254,27 @@ void TestBattle::secondBattleDuringRevealIsIgnored() {
     QCOMPARE(m.mat.P2LabLifePts->caption(), QStringLiteral("8000"));
 }
 
-void TestBattle::battleWhileFusionWindowIsOpenIsIgnored() {
+// The window shown from the fusion zone never stands in a battle's way: the battle shows it
+// anew, modal, and is fought.
+void TestBattle::battleTakesOverTheFusionZoneWindow() {
     CombatMat m;
     m.placeHuman(0, {QStringLiteral("Hero"), 1500, 900});
     m.placeComputer(0, {QStringLiteral("Foe"), 1000, 800});
     m.click(m.mat.P2PicFusionZone);
-    QVERIFY(m.mat.frmBattle.window->isVisible());
+    const BattleForm& f = m.mat.frmBattle;
+    QVERIFY(f.window->isVisible());
+    bool shownModal = false;
+    QObject::connect(f.window, &Control::changed, this,
+                     [&] { shownModal = shownModal || (f.window->isVisible() && f.modal); });
 
     m.attack(0, 0);
 
-    QVERIFY(m.mat.LstBattleLog->items().isEmpty());
-    QCOMPARE(m.mat.P2PicMonsterZone[0]->picture().describe(), QStringLiteral("card:Foe"));
-    // The target stays chosen for when the window is gone.
-    QVERIFY(m.mat.P2OptAttack[0]->isSelected());
+    QVERIFY(shownModal);
+    QVERIFY(!f.window->isVisible());
+    QCOMPARE(m.mat.LstBattleLog->items().size(), 1);
+    QCOMPARE(m.mat.P2PicGraveyard->picture().describe(), QStringLiteral("card:Foe"));
+    QCOMPARE(m.mat.P2LabLifePts->caption(), QStringLiteral("7500"));
+    QVERIFY(m.mat.Game_Mat->isEnabled());
 }
 
 void TestBattle::targetChoiceByClickingComputerMonster() {

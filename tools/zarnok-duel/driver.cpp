@@ -168,6 +168,8 @@ bool Driver::dispatch(Command& command) {
             box->setText(command.rest());
         return box != nullptr;
     }
+    if (verb == QLatin1String("close"))
+        return closeWindow(command);
     if (verb == QLatin1String("key") || verb == QLatin1String("hover")) {
         const QString name = command.line().trimmed();
         Control* target = control(command, verb == QLatin1String("hover"));
@@ -325,6 +327,15 @@ bool Driver::drag(Command& command) {
     if (!target)
         return false;
     return input::dragAndDrop(scheduler_, *source, target) || refuse(what);
+}
+
+// What a window manager sends for the close button or Alt+F4.
+bool Driver::closeWindow(Command& command) {
+    const QString what = command.line().trimmed();
+    Control* window = control(command, false);
+    if (!window)
+        return false;
+    return input::closeRequest(scheduler_, *window) || refuse(what);
 }
 
 bool Driver::stack(Command& command) {

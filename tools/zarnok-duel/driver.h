@@ -58,6 +58,7 @@ private:
     bool click(Command& command, bool twice);
     bool rightClick(Command& command);
     bool drag(Command& command);
+    bool closeWindow(Command& command);
     bool stack(Command& command);
     bool window(Command& command);
     bool after(Command& command);
