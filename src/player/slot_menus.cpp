@@ -27,9 +27,10 @@ void mark(const MenuItems& items, int index) {
     items[1]->setChecked(index == 1);
 }
 
-// Dismissing the menu keeps the preset marks, so the current mode is applied anew.
+// Dismissing the menu keeps the preset marks, so the current mode is applied anew. A slot that
+// holds no card has no menu, whatever its button says (Twin-Fang_Strike's end enables them all).
 void runSlotMenu(GameMat& mat, const SlotMenu& menu, int button) {
-    if (button != kRightButton || !menu.button->isEnabled())
+    if (button != kRightButton || !menu.button->isEnabled() || GameMat::isEmptySlot(menu.slot))
         return;
     mark(menu.items, mat.isFaceDownP1(menu.slot) ? 1 : 0);
     const int choice = mat.dialogs.popupMenu(

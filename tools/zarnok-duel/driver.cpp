@@ -169,7 +169,7 @@ bool Driver::dispatch(Command& command) {
         return box != nullptr;
     }
     if (verb == QLatin1String("close"))
-        return closeWindow(command);
+        return input([&] { return closeWindow(command); });
     if (verb == QLatin1String("key") || verb == QLatin1String("hover")) {
         const QString name = command.line().trimmed();
         Control* target = control(command, verb == QLatin1String("hover"));

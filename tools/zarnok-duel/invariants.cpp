@@ -127,7 +127,7 @@ std::optional<Violation> Invariants::stuck() {
 std::optional<Violation> Invariants::modal() const {
     const BattleForm& f = mat_.frmBattle;
     if (f.window->isVisible() && f.TmrFlames->interval() == 0 && f.TmrBattlePts->interval() == 0 &&
-        !f.Command1->isReachable()) {
+        !f.window->onClose && !f.Command1->isReachable()) {
         return broken(QStringLiteral("modal"),
                       QStringLiteral("the battle window stays open with no way to close it"));
     }

@@ -76,7 +76,10 @@ QString MonkeyInput::delayed() {
 }
 
 QString MonkeyInput::randomInput() {
-    switch (below(8)) {
+    switch (below(9)) {
+        case 4:
+            return chance(0.5) ? QStringLiteral("close frmBattle")
+                               : QStringLiteral("close frmGameEnd");
         case 0:
             return keyToFocus();
         case 1:
