@@ -22,6 +22,8 @@ public:
     void setVolume(int percent);
 
     bool continueFlag = false;
+    // Songs that failed one after another; the music gives up once the whole list has.
+    int failuresInRow = 0;
 
 private:
     AudioDevice& device_;

@@ -23,6 +23,9 @@ public:
     // Reported as a queued event when a command completed, in particular when a song played to
     // its end, and when a playing song was closed.
     std::function<void()> onCompleted;
+    // Reported as a queued event instead, when the song could not be played at all (a broken
+    // file, no audio output).
+    std::function<void()> onFailed;
 };
 
 }  // namespace zarnok

@@ -11,11 +11,11 @@ namespace {
 
 // The first tick, 3 s after the mat loaded, starts the first song and opens the set-up panel;
 // every later one follows the end of a song by 200 ms and opens the panel again only while the
-// duelist has not yet confirmed a name.
+// duelist has not yet confirmed a name, and only when it is closed: an open panel stays still.
 void Timer1_Timer(GameMat& mat) {
     StartNextSong(mat);
     mat.Timer1->setInterval(0);
-    if (mat.PicEnterName->isEnabled()) {
+    if (mat.PicEnterName->isEnabled() && !mat.PicEnterName->isVisible()) {
         ShowPanel(mat, mat.PicEnterName, 2160, 2040);
     }
 }
@@ -26,6 +26,7 @@ void installMusic(GameMat& mat) {
     // The mat opens showing the music on, so the songs follow each other from the first one.
     mat.mmcAudio.continueFlag = true;
     mat.audio.onCompleted = [&mat] { mmcAudio_Done(mat); };
+    mat.audio.onFailed = [&mat] { mmcAudio_Failed(mat); };
     mat.CmdMusicPlay->onClick = [&mat] { CmdMusicPlay_Click(mat); };
     mat.CmdMusicClose->onClick = [&mat] { CmdMusicClose_Click(mat); };
     mat.Timer1->onTick = [&mat] { Timer1_Timer(mat); };

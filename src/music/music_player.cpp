@@ -23,6 +23,11 @@ void showMusicOn(GameMat& mat, bool on) {
     mat.P1CmdDeal->requestFocus();
 }
 
+void showPlayButton(GameMat& mat) {
+    mat.CmdMusicPlay->setCaption(QStringLiteral(">"));
+    mat.CmdMusicPlay->setTooltip(QStringLiteral("Play Music"));
+}
+
 }  // namespace
 
 void StartNextSong(GameMat& mat) {
@@ -46,6 +51,7 @@ void CmdMusicPlay_Click(GameMat& mat) {
         mat.CmdMusicPlay->setTooltip(QStringLiteral("Next Song"));
     }
     mat.mmcAudio.continueFlag = true;
+    mat.mmcAudio.failuresInRow = 0;
     // A song that is open is closed; its completion starts the next one.
     if (mat.mmcAudio.lastCommand() != kClose) {
         mat.mmcAudio.command(kClose);
@@ -56,8 +62,7 @@ void CmdMusicPlay_Click(GameMat& mat) {
 }
 
 void CmdMusicClose_Click(GameMat& mat) {
-    mat.CmdMusicPlay->setCaption(QStringLiteral(">"));
-    mat.CmdMusicPlay->setTooltip(QStringLiteral("Play Music"));
+    showPlayButton(mat);
     // Between two songs the device is already closed and the flag stays as it was, so the song
     // already due still starts.
     if (mat.mmcAudio.lastCommand() != kClose) {
@@ -68,10 +73,25 @@ void CmdMusicClose_Click(GameMat& mat) {
 }
 
 void mmcAudio_Done(GameMat& mat) {
+    mat.mmcAudio.failuresInRow = 0;
     mat.mmcAudio.command(kClose);
     if (mat.mmcAudio.continueFlag) {
         mat.Timer1->setInterval(timings::kNextSong);
     }
+}
+
+void mmcAudio_Failed(GameMat& mat) {
+    mat.mmcAudio.command(kClose);
+    ++mat.mmcAudio.failuresInRow;
+    if (mat.mmcAudio.failuresInRow < mat.SongCount) {
+        if (mat.mmcAudio.continueFlag)
+            mat.Timer1->setInterval(timings::kNextSong);
+        return;
+    }
+    qCWarning(lcMusic) << "none of the" << mat.SongCount << "songs could be played: music off";
+    mat.mmcAudio.continueFlag = false;
+    showPlayButton(mat);
+    showMusicOn(mat, false);
 }
 
 }  // namespace zarnok

@@ -15,5 +15,9 @@ void CmdMusicClose_Click(GameMat& mat);
 // A song has ended (or was closed while playing): the next one follows 200 ms later while the
 // music is on.
 void mmcAudio_Done(GameMat& mat);
+// A song could not be played: the next one follows as after an end, unless every song of the
+// list has now failed in a row. Then the music stops trying and shows itself off until the
+// player starts it again.
+void mmcAudio_Failed(GameMat& mat);
 
 }  // namespace zarnok

@@ -17,6 +17,13 @@ void VirtualAudioDevice::play() {
     if (!open_ || playing_) {
         return;
     }
+    if (failing_) {
+        scheduler_.post([this] {
+            if (onFailed)
+                onFailed();
+        });
+        return;
+    }
     playing_ = true;
     const quint64 song = song_;
     auto ended = [this, song] {

@@ -22,6 +22,8 @@ public:
     void play() override;
     void close() override;
     void setVolume(int percent) override { volume_ = percent; }
+    // As a machine without audio output: every song fails as it starts.
+    void setFailing(bool on) { failing_ = on; }
 
     const QString& fileName() const { return fileName_; }
     bool isPlaying() const { return playing_; }
@@ -33,6 +35,7 @@ private:
     QString fileName_;
     bool open_ = false;
     bool playing_ = false;
+    bool failing_ = false;
     int volume_ = kFullVolume;
     quint64 song_ = 0;  // tells a stale end of song from the current one
 };

@@ -28,9 +28,9 @@ void QtAudioDevice::open() {
 
 void QtAudioDevice::play() {
     playing_ = true;
-    // A file that cannot be played ends at once, so the music goes on with the next song.
+    // A file that cannot be played fails at once; the music player decides what follows.
     if (broken_) {
-        finish();
+        finish(false);
         return;
     }
     player_.play();
@@ -60,18 +60,19 @@ void QtAudioDevice::mediaStatusChanged(QMediaPlayer::MediaStatus status) {
 void QtAudioDevice::failed(QMediaPlayer::Error error, const QString& text) {
     qCWarning(lcAudio) << "cannot play" << fileName_ << error << text;
     if (playing_) {
-        finish();
+        finish(false);
     } else {
         broken_ = true;
     }
 }
 
-void QtAudioDevice::finish() {
+void QtAudioDevice::finish(bool played) {
     playing_ = false;
     emit completed();
-    scheduler_.post([this] {
-        if (onCompleted)
-            onCompleted();
+    scheduler_.post([this, played] {
+        const auto& report = played ? onCompleted : onFailed;
+        if (report)
+            report();
     });
 }
 

@@ -29,13 +29,14 @@ public:
     void setVolume(int percent) override;
 
 signals:
-    // A song ended, or a playing song was closed; onCompleted follows as a queued event.
+    // A song ended, failed, or a playing song was closed; onCompleted or onFailed follows as a
+    // queued event.
     void completed();
 
 private:
     void mediaStatusChanged(QMediaPlayer::MediaStatus status);
     void failed(QMediaPlayer::Error error, const QString& text);
-    void finish();
+    void finish(bool played = true);
 
     Scheduler& scheduler_;
     QMediaPlayer player_;

@@ -1,6 +1,7 @@
 // The game's audio device on Qt Multimedia: a short MP3 plays to its end with or without a sound
 // card, closing a playing song reports it done, and a file that is no MP3 ends at once. These
-// are the only tests that wait on the real media clock, about a second per song.
+// are the only tests that wait on the real media clock, about a second per song. A file that is
+// no MP3 fails at once and says so.
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QFile>
@@ -46,10 +47,11 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
 struct Song {
     Song(Scheduler& scheduler, const QString& path) : device(scheduler) {
         device.onCompleted = [this] { ++completions; };
+        device.onFailed = [this] { ++failures; };
         device.setFileName(path);
     }
     QtAudioDevice device;
-    int completions = 0;
+    int completions = 0, failures = 0;
     QSignalSpy ended{&device, &QtAudioDevice::completed};
 };
 
@@ -108,6 +110,9 @@ void TestQtAudioDevice::fileThatIsNoSongEndsAtOnce() {
     song.device.open();
     song.device.play();
     QVERIFY(song.ended.wait(kWaitMs));
+    deliverQueued();
+    QCOMPARE(song.failures, 1);
+    QCOMPARE(song.completions, 0);
 }
 
 int main(int argc, char* argv[]) {

@@ -115,6 +115,48 @@ private slots:
         QVERIFY(reported.first().contains(QLatin1String("Overflow")));
         QVERIFY(later);
     }
+
+    // A long wait steps through the first hour, then jumps: background ticks resume where they
+    // stood. A game timer keeps the clock stepping.
+    void aLongIdleWaitJumpsOverTheBackground() {
+        VirtualScheduler time;
+        Timer music(time, QStringLiteral("music"), nullptr);
+        music.setBackground(true);
+        int ticks = 0;
+        music.onTick = [&] { ++ticks; };
+        music.setInterval(60 * 1000);
+        time.pause(1e6);
+        QCOMPARE(time.elapsedMs(), qint64(1e9));
+        QCOMPARE(ticks, int(VirtualScheduler::kIdleJumpMs / 60000));
+        QVERIFY(!time.isBusy());
+        time.pause(60);
+        QCOMPARE(ticks, int(VirtualScheduler::kIdleJumpMs / 60000) + 1);
+
+        Timer game(time, QStringLiteral("game"), nullptr);
+        game.onTick = [] {};
+        game.setInterval(1000 * 1000);
+        QVERIFY(time.isBusy());
+        time.pause(1e6);
+        QCOMPARE(ticks, int((VirtualScheduler::kIdleJumpMs + 1e9 + 60000) / 60000));
+    }
+
+    // Work that runs past the deadline, or loops without time passing, is cut off.
+    void theDeadlineEndsWorkThatNeverSettles() {
+        VirtualScheduler time;
+        Timer loop(time, QStringLiteral("loop"), nullptr);
+        loop.onTick = [] {};
+        loop.setInterval(100);
+        time.setDeadline(5000, 1000);
+        QVERIFY_THROWS_EXCEPTION(VirtualScheduler::DeadlinePassed,
+                                 time.waitUntil([] { return false; }));
+        QCOMPARE(time.elapsedMs(), 5000);
+        std::function<void()> again = [&] { time.post(again); };
+        time.post(again);
+        time.setDeadline(time.elapsedMs() + 1000, 1000);
+        QVERIFY_THROWS_EXCEPTION(VirtualScheduler::DeadlinePassed, time.pause(0.5));
+        time.setDeadline(std::nullopt);
+        loop.setInterval(0);
+    }
 };
 
 QTEST_GUILESS_MAIN(SchedulerTest)

@@ -67,6 +67,8 @@ private slots:
     void songsReopenTheSetUpPanelOnlyUntilANameIsConfirmed();
     void buttonsGiveTheFocusToTheDealButtonWhenItCanTakeIt();
     void volumeReachesTheDevice();
+    void songsThatAllFailStopTheMusicUntilPlay_data();
+    void songsThatAllFailStopTheMusicUntilPlay();
 };
 
 void TestMusicPlayer::songsFollowInListOrder_data() {
@@ -219,6 +221,45 @@ void TestMusicPlayer::volumeReachesTheDevice() {
         QCOMPARE(m.mat().mmcAudio.volume(), kept);
         QCOMPARE(m.audio().volume(), kept);
     }
+}
+
+void TestMusicPlayer::songsThatAllFailStopTheMusicUntilPlay_data() {
+    QTest::addColumn<int>("songs");
+    QTest::newRow("one song") << 1;
+    QTest::newRow("three songs") << 3;
+}
+
+// No audio output: each song fails as it starts. The list is tried once, the set-up panel opens
+// once and stays still, then nothing runs until the player presses the play button.
+void TestMusicPlayer::songsThatAllFailStopTheMusicUntilPlay() {
+    QFETCH(int, songs);
+    QStringList names;
+    for (int n = 0; n < songs; ++n)
+        names.append(QStringLiteral("s%1.mp3").arg(n));
+    MusicMat m(names);
+    m.audio().setFailing(true);
+    m.wait(kFirstTick + 1);
+    QVERIFY(m.mat().PicEnterName->isVisible());
+    QSignalSpy panel(m.mat().PicEnterName, &Control::changed);
+    m.wait(600);
+    QCOMPARE(panel.count(), 0);
+    QCOMPARE(m.mat().SongIdx, songs);
+    expectMusicShown(m.mat(), false);
+    QCOMPARE(m.mat().Timer1->interval(), 0);
+    QVERIFY(!m.scheduler().isBusy());
+
+    // ">" tries the list once more; a song that plays resets the count of failures.
+    m.click(m.mat().CmdMusicPlay);
+    expectMusicShown(m.mat(), true);
+    m.wait(songs * kGap + 1);
+    expectMusicShown(m.mat(), false);
+    QCOMPARE(m.mat().SongIdx, songs);
+    m.audio().setFailing(false);
+    m.click(m.mat().CmdMusicPlay);
+    QCOMPARE(m.playing(), m.song(1));
+    m.wait(5 * (kSongLength + kGap));
+    expectMusicShown(m.mat(), true);
+    QVERIFY(!m.playing().isEmpty());
 }
 
 QTEST_MAIN(TestMusicPlayer)
