@@ -102,12 +102,17 @@ private slots:
         GameMat& mat = f.mat;
         dealHand(f, {magic(QStringLiteral("Shrine Bell"), QStringLiteral("It rings.")),
                      card("B", 1, 1), card("C", 1, 1), card("D", 1, 1), card("E", 1, 1)});
-        QString pictureMeanwhile;
-        f.time.postAfter(250,
-                         [&] { pictureMeanwhile = mat.P1PicMagicZone[1]->picture().describe(); });
+        // Meanwhile the card is recorded and the drag is over: only the turn is still to come.
+        QStringList meanwhile;
+        f.time.postAfter(250, [&] {
+            meanwhile = QStringList{mat.P1PicMagicZone[1]->picture().describe(),
+                                    QString::number(mat.P1MagicRow[1]),
+                                    mat.P1PicCard[0]->picture().describe(),
+                                    mat.P1PicCard[0]->tooltip(), QString::number(mat.DragRow)};
+        });
         const qint64 start = f.time.elapsedMs();
         input::dragAndDrop(f.time, *mat.P1PicCard[0], mat.P1PicMagicZone[1]);
-        QCOMPARE(pictureMeanwhile, QStringLiteral("card:Shrine Bell"));
+        QCOMPARE(meanwhile, (QStringList{"card:Shrine Bell", "0", "none", "", "-1"}));
         QCOMPARE(f.time.elapsedMs() - start, qint64(300));
         QVERIFY(mat.isFaceDownP1(mat.P1PicMagicZone[1]));
         QCOMPARE(mat.P1PicMagicZone[1]->tooltip(), QStringLiteral("Shrine Bell  Magic: It rings."));
