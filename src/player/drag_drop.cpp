@@ -64,7 +64,11 @@ void P1PicCard_DragComplete(GameMat& mat, int slot) {
 void P1PicMonsterZone_Change(GameMat& mat, int slot) {
     Control* zone = mat.P1PicMonsterZone[slot];
     if (!GameMat::hasPicture(zone) || zone->picture() == mat.PicMonsterRowEmpty->picture()) {
+        // However the slot was emptied (a battle, a sweep, a drag to the graveyard), no
+        // monster is left to attack with.
         zone->setTooltip(QString());
+        mat.P1CmdAttack[slot]->setEnabled(false);
+        mat.P1CmdAttack[slot]->hide();
         if (!GameMat::hasPicture(zone)) {
             zone->setPicture(mat.PicMonsterRowEmpty->picture());
         }

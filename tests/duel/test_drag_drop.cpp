@@ -151,8 +151,9 @@ private slots:
         QCOMPARE(mat.P1PicCard[0]->picture().cardName(), QStringLiteral("A"));
     }
 
-    // Battles and resets empty a slot by giving it the empty picture, or no picture at all.
-    void anEmptiedMonsterSlotLosesItsText() {
+    // Battles and resets empty a slot by giving it the empty picture, selection modes leave it
+    // without a picture: either way the slot loses its text and its attack button at once.
+    void anEmptiedMonsterSlotLosesItsTextAndButton() {
         MatFixture f;
         GameMat& mat = f.mat;
         dealHand(f, {card("A", 1, 1), card("B", 1, 1), card("C", 1, 1), card("D", 1, 1),
@@ -161,7 +162,8 @@ private slots:
         mat.P1PicMonsterZone[0]->setPicture(Picture::none());
         QVERIFY(mat.P1PicMonsterZone[0]->picture() == mat.PicMonsterRowEmpty->picture());
         QCOMPARE(mat.P1PicMonsterZone[0]->tooltip(), QString());
-        QVERIFY(mat.P1CmdAttack[0]->isVisible());  // its owner hides the button
+        QVERIFY(!mat.P1CmdAttack[0]->isVisible());
+        QVERIFY(!mat.P1CmdAttack[0]->isEnabled());
     }
 
     // Turning a placed monster over keeps the card it records.
