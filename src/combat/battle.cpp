@@ -194,4 +194,12 @@ void P1CmdAttack_Click(GameMat& mat, int index) {
     finish(mat);
 }
 
+void humanAttack(GameMat& mat, int index) {
+    if (!mat.DealReady) {
+        qCInfo(lcBattle) << "attack of slot" << index << "ignored: not the human's move";
+        return;
+    }
+    P1CmdAttack_Click(mat, index);
+}
+
 }  // namespace zarnok
