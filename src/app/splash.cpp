@@ -46,6 +46,7 @@ Splash::Splash(Scheduler& scheduler, QString appDir, std::function<void()> openM
     const auto unload = [this] { Form_Unload(); };
     frmSplash->onClick = unload;
     frmSplash->onKeyPress = [this](int) { Form_Unload(); };
+    frmSplash->onClose = unload;  // the window manager's close button, Alt+F4, logout
     Label1->onClick = unload;
     Timer1->onTick = unload;
 }

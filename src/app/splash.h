@@ -1,6 +1,6 @@
 // The splash window frmSplash: the intro movie, the program's title and version, and the way to
-// the mat. The first click, key, "[ Skip Intro ]" or the end of its 24.5 s closes it, and
-// closing it is what opens the mat, once.
+// the mat. The first click, key, "[ Skip Intro ]", close request of the window system or the end
+// of its 24.5 s closes it, and closing it is what opens the mat, once.
 #pragma once
 
 #include <QString>

@@ -1,5 +1,6 @@
 #include "app/splash_window.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -77,6 +78,14 @@ void SplashWindow::mousePressEvent(QMouseEvent*) {
 
 void SplashWindow::keyPressEvent(QKeyEvent* event) {
     input::keyPress(scheduler_, *splash_.frmSplash, event->key());
+}
+
+// Closed by the window system, the splash opens the mat as every other way of closing it does;
+// else the program would live on without a window, holding its single-instance lock.
+void SplashWindow::closeEvent(QCloseEvent* event) {
+    if (splash_.frmSplash->isVisible())
+        input::closeRequest(scheduler_, *splash_.frmSplash);
+    QWidget::closeEvent(event);
 }
 
 bool SplashWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -56,6 +56,14 @@ void fillBattleWindow(GameMat& mat, int i, int j, const BattleValue& v1, const B
     f.LblP2AttackValue->setCaption(v2 ? numberText(*v2) : QString());
 }
 
+// The look at a revealed defender. False when the card left its slot meanwhile (a selection
+// mode's drag): there is nothing to turn back.
+bool lookedAt(GameMat& mat, const Control* slot) {
+    const Picture revealed = slot->picture();
+    mat.scheduler.pause(timings::kDefenceLook);
+    return slot->picture() == revealed;
+}
+
 // A face-down human monster is shown; one that survives turns face down again after a look.
 void revealHuman(GameMat& mat, int i, bool survives) {
     Control* slot = mat.P1PicMonsterZone[i];
@@ -63,10 +71,8 @@ void revealHuman(GameMat& mat, int i, bool survives) {
         return;
     ShowCardPicture(mat, mat.cardText(mat.P1Deck, mat.P1MonsterRow[i], column::kName));
     slot->setPicture(mat.DBPicture->picture());
-    if (survives) {
-        mat.scheduler.pause(timings::kDefenceLook);
+    if (survives && lookedAt(mat, slot))
         slot->setPicture(mat.P1PicDeckZone->picture());
-    }
 }
 
 // The computer's face-down monster also shows its values while it lies face up.
@@ -78,14 +84,16 @@ void revealComputer(GameMat& mat, int j, bool survives) {
     ShowCardPicture(mat, mat.cardText(mat.P2Deck, row, column::kName));
     slot->setPicture(mat.DBPicture->picture());
     slot->setTooltip(mat.monsterText(mat.P2Deck, row));
-    if (survives) {
-        mat.scheduler.pause(timings::kDefenceLook);
+    if (survives && lookedAt(mat, slot)) {
         slot->setPicture(mat.P2PicDeckZone->picture());
         slot->setTooltip(QStringLiteral("<Defence Mode>"));
     }
 }
 
+// A monster the player sent to the graveyard himself during the reveal look is gone already.
 void toGraveyard(GameMat& mat, Control* slot, Control* graveyard) {
+    if (GameMat::isEmptySlot(slot))
+        return;
     graveyard->setPicture(slot->picture());
     graveyard->setTooltip(slot->tooltip());
     slot->setPicture(mat.PicMonsterRowEmpty->picture());
@@ -101,19 +109,15 @@ void retireAttacker(GameMat& mat, int i) {
     mat.P1CmdAttack[i]->hide();
 }
 
+// The emptied slot's picture reaction puts its attack button away.
 void destroyHumanMonster(GameMat& mat, int i) {
     toGraveyard(mat, mat.P1PicMonsterZone[i], mat.P1PicGraveyard);
     mat.P1PicMonsterZone[i]->setDrop(DropMode::Auto);
-    retireAttacker(mat, i);
 }
 
-// An empty computer slot can never be a target.
+// The emptied slot's picture reaction takes its target choice away.
 void destroyComputerMonster(GameMat& mat, int j) {
     toGraveyard(mat, mat.P2PicMonsterZone[j], mat.P2PicGraveyard);
-    Control* option = mat.P2OptAttack[j];
-    option->setEnabled(false);
-    option->hide();
-    option->setSelected(false);
 }
 
 void applyOutcome(GameMat& mat, int i, int j, qint64 v1, qint64 v2) {
@@ -188,6 +192,14 @@ void P1CmdAttack_Click(GameMat& mat, int index) {
             break;
     }
     finish(mat);
+}
+
+void humanAttack(GameMat& mat, int index) {
+    if (!mat.DealReady) {
+        qCInfo(lcBattle) << "attack of slot" << index << "ignored: not the human's move";
+        return;
+    }
+    P1CmdAttack_Click(mat, index);
 }
 
 }  // namespace zarnok

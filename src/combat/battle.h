@@ -13,7 +13,12 @@ void SetBattleValues(GameMat& mat, int humanSlot, int computerSlot);
 
 // Fights the battle of human slot `index` against the first selected target, then clears the
 // targets, logs the battle line and checks the life points (also when no target was selected).
-// A call while another battle is still running, or while the battle window is open, is ignored.
+// A call while another battle is still running is ignored; a battle window shown from the
+// fusion zone is taken over.
 void P1CmdAttack_Click(GameMat& mat, int index);
+
+// The human's own attack ("Attack!" or a click on his monster): only in his turn while nothing
+// else runs, neither a deal, nor the computer's turn, nor a magic activation.
+void humanAttack(GameMat& mat, int index);
 
 }  // namespace zarnok

@@ -10,7 +10,7 @@ namespace zarnok {
 void installCombat(GameMat& mat) {
     GameMat* m = &mat;
     for (int i = 0; i < 5; ++i) {
-        mat.P1CmdAttack[i]->onClick = [m, i] { P1CmdAttack_Click(*m, i); };
+        mat.P1CmdAttack[i]->onClick = [m, i] { humanAttack(*m, i); };
         mat.P2PicMonsterZone[i]->onClick = [m, i] { P2PicMonsterZone_Click(*m, i); };
         mat.P2PicMonsterZone[i]->onPictureChange = [m, i] { P2PicMonsterZone_Change(*m, i); };
     }

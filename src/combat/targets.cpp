@@ -15,7 +15,12 @@ void P2PicMonsterZone_Change(GameMat& mat, int slot) {
     Control* zone = mat.P2PicMonsterZone[slot];
     if (!GameMat::isEmptySlot(zone) && GameMat::hasPicture(zone))
         return;
+    // However the slot was emptied, it can no longer be the target.
     zone->setTooltip(QString());
+    Control* option = mat.P2OptAttack[slot];
+    option->setEnabled(false);
+    option->hide();
+    option->setSelected(false);
     if (!GameMat::hasPicture(zone))
         zone->setPicture(mat.PicMonsterRowEmpty->picture());
 }

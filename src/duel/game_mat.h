@@ -123,6 +123,8 @@ public:
     std::array<std::optional<qint64>, 5> P1MonsterAtk{}, P2MonsterAtk{};
     qint16 AiStrongLimit = 0;
     qint16 DragRow = 0;
+    // The magic slot a drop has just filled: its card turns face down once the drag completes.
+    qint16 MagicToTurn = -1;
     bool DealReady = false;
     bool LockMonsterDrop = false, LockMagicDrop = false;
     qint16 ActiveMagicSlot = 0;

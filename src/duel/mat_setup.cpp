@@ -8,6 +8,7 @@
 #include "engine/platform.h"
 #include "engine/random.h"
 #include "engine/timings.h"
+#include "magic/selection_modes.h"
 
 Q_LOGGING_CATEGORY(lcMat, "zarnok.mat")
 
@@ -75,6 +76,7 @@ void Form_Load(GameMat& mat) {
 }
 
 void Clear_GameMat(GameMat& mat) {
+    CloseSelectionModes(mat);
     for (int i = 0; i < 5; ++i) {
         mat.P1PicMonsterZone[i]->setPicture(mat.PicMonsterRowEmpty->picture());
         mat.P1PicMonsterZone[i]->setDrop(DropMode::Auto);

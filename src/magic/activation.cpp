@@ -67,7 +67,8 @@ void playDirectEffect(GameMat& mat, int slot, const QString& cardName) {
 }  // namespace
 
 void P1CmdInitiate_Click(GameMat& mat, int slot) {
-    if (!mat.DealReady || selectionPanelOpen(mat)) {
+    // A battle's pauses let input through: an effect then would sweep the slots it fights on.
+    if (!mat.DealReady || selectionPanelOpen(mat) || mat.frmBattle.battleRunning) {
         qCDebug(lcMagic) << "activation of slot" << slot << "ignored: another action runs";
         return;
     }

@@ -15,10 +15,11 @@ namespace {
 
 using Marks = std::array<Control*, 3>;
 
-// Common to both modes: only the human's graveyard takes cards while the panel is open.
+// Common to both modes: only the human's graveyard takes cards while the panel is open. The
+// mode holds before the panel grows, so that its button, pressed while the panel still grows,
+// ends a mode that is complete.
 void enterMode(GameMat& mat, int slot, Control* panel, int left, int top) {
     mat.ActiveMagicSlot = checked16(slot);
-    ShowPanel(mat, panel, left, top);
     mat.P1CmdDeal->hide();
     mat.LockMonsterDrop = true;
     mat.LockMagicDrop = true;
@@ -27,6 +28,7 @@ void enterMode(GameMat& mat, int slot, Control* panel, int left, int top) {
         mat.P1PicMonsterZone[i]->setDrop(DropMode::None);
         mat.P1PicMagicZone[i]->setDrop(DropMode::None);
     }
+    ShowPanel(mat, panel, left, top);
 }
 
 void leaveMode(GameMat& mat, Control* panel, const Marks& marks) {
@@ -80,6 +82,26 @@ void restoreSlotsAfterFang(GameMat& mat, int i) {
     HideEmptySlotAttackControls(mat, i);
 }
 
+// Ending a mode uses its magic card up, unless the mat is being cleared anyway.
+void leaveMerryCasket(GameMat& mat, bool useCard) {
+    leaveMode(mat, mat.PicMerryCasket, mat.Shape1);
+    mat.P1PicGraveyard->setDrop(DropMode::None);
+    if (useCard)
+        logAndDiscardActivatedCard(mat, mat.ActiveMagicSlot);
+}
+
+void leaveTwinFangStrike(GameMat& mat, bool useCard) {
+    leaveMode(mat, mat.PicTwinFangAtk, mat.Shape2);
+    mat.P2PicGraveyard->setDrop(DropMode::None);
+    mat.P1PicGraveyard->setDrop(DropMode::None);
+    if (useCard)
+        logAndDiscardActivatedCard(mat, mat.ActiveMagicSlot);
+    for (int i = 0; i < 5; ++i) {
+        restoreSlotsAfterFang(mat, i);
+    }
+    mat.Timer2->setInterval(timings::kFangCleanup);
+}
+
 }  // namespace
 
 void StartMerryCasket(GameMat& mat, int slot) {
@@ -87,13 +109,13 @@ void StartMerryCasket(GameMat& mat, int slot) {
 }
 
 void StartTwinFangStrike(GameMat& mat, int slot) {
-    enterMode(mat, slot, mat.PicTwinFangAtk, 3120, 3240);
     for (int i = 0; i < 5; ++i) {
         mat.P1PicMonsterZone[i]->setDrag(DragMode::Auto);
         mat.P1PicCard[i]->setDrag(DragMode::Off);
         mat.P1CmdInitiate[i]->setEnabled(false);
         mat.P1CmdInitiate[i]->hide();
     }
+    enterMode(mat, slot, mat.PicTwinFangAtk, 3120, 3240);
 }
 
 void P1PicGraveyard_Change(GameMat& mat) {
@@ -126,20 +148,18 @@ void P2PicGraveyard_Change(GameMat& mat) {
 }
 
 void CmdCasketDone_Click(GameMat& mat) {
-    leaveMode(mat, mat.PicMerryCasket, mat.Shape1);
-    mat.P1PicGraveyard->setDrop(DropMode::None);
-    logAndDiscardActivatedCard(mat, mat.ActiveMagicSlot);
+    leaveMerryCasket(mat, true);
 }
 
 void CmdFangCancel_Click(GameMat& mat) {
-    leaveMode(mat, mat.PicTwinFangAtk, mat.Shape2);
-    mat.P2PicGraveyard->setDrop(DropMode::None);
-    mat.P1PicGraveyard->setDrop(DropMode::None);
-    logAndDiscardActivatedCard(mat, mat.ActiveMagicSlot);
-    for (int i = 0; i < 5; ++i) {
-        restoreSlotsAfterFang(mat, i);
-    }
-    mat.Timer2->setInterval(timings::kFangCleanup);
+    leaveTwinFangStrike(mat, true);
+}
+
+void CloseSelectionModes(GameMat& mat) {
+    if (mat.PicMerryCasket->isVisible())
+        leaveMerryCasket(mat, false);
+    if (mat.PicTwinFangAtk->isVisible())
+        leaveTwinFangStrike(mat, false);
 }
 
 }  // namespace zarnok

@@ -17,6 +17,10 @@ void P2PicGraveyard_Change(GameMat& mat);
 void CmdCasketDone_Click(GameMat& mat);
 void CmdFangCancel_Click(GameMat& mat);
 
+// Clearing the mat ends an open mode, also one whose panel still grows; the magic card goes
+// with the rest of the mat.
+void CloseSelectionModes(GameMat& mat);
+
 // Fill colours of the panels' marks.
 constexpr int kMarkUnset = 2273513;
 constexpr int kMarkSet = 65280;

@@ -1,6 +1,9 @@
 #include "player/drag_drop.h"
 
+#include <utility>
+
 #include "duel/game_mat.h"
+#include "engine/game_error.h"
 #include "engine/scheduler.h"
 #include "engine/timings.h"
 
@@ -9,6 +12,21 @@ namespace zarnok {
 namespace {
 
 constexpr qint16 kNoDrag = -1;
+constexpr qint16 kNoSlot = -1;
+
+// The dropped magic card shows for a moment, then lies face down. The drop is complete by
+// then, so input during that moment finds the card recorded and the hand slot empty. A card
+// the player turned himself meanwhile, or one an effect took away, stays as it is.
+void turnDroppedMagicFaceDown(GameMat& mat) {
+    const qint16 slot = std::exchange(mat.MagicToTurn, kNoSlot);
+    if (slot == kNoSlot)
+        return;
+    Control* zone = mat.P1PicMagicZone[slot];
+    const Picture dropped = zone->picture();
+    mat.scheduler.pause(timings::kMagicFaceDown);
+    if (zone->picture() == dropped && !mat.P1CmdInitiate[slot]->isVisible())
+        zone->setPicture(mat.P1PicDeckZone->picture());
+}
 
 DropMode openIf(bool empty) {
     return empty ? DropMode::Auto : DropMode::None;
@@ -40,12 +58,17 @@ void P1PicCard_DragComplete(GameMat& mat, int slot) {
         card->setTooltip(QString());
     }
     card->setPointer(Pointer::Default);
+    turnDroppedMagicFaceDown(mat);
 }
 
 void P1PicMonsterZone_Change(GameMat& mat, int slot) {
     Control* zone = mat.P1PicMonsterZone[slot];
     if (!GameMat::hasPicture(zone) || zone->picture() == mat.PicMonsterRowEmpty->picture()) {
+        // However the slot was emptied (a battle, a sweep, a drag to the graveyard), no
+        // monster is left to attack with.
         zone->setTooltip(QString());
+        mat.P1CmdAttack[slot]->setEnabled(false);
+        mat.P1CmdAttack[slot]->hide();
         if (!GameMat::hasPicture(zone)) {
             zone->setPicture(mat.PicMonsterRowEmpty->picture());
         }
@@ -74,12 +97,11 @@ void P1PicMagicZone_Change(GameMat& mat, int slot) {
                          mat.cardText(mat.P1Deck, mat.DragRow, column::kDescription));
         mat.P1MagicRow[slot] = mat.DragRow;
     }
-    // Only a slot opened for this drop turns the card over; the turn itself changes the
-    // picture again, and by then the slot is closed.
+    // Only a slot opened for this drop turns the card over, once the drag has completed; the
+    // turn itself changes the picture again, and by then the slot is closed.
     if (zone->drop() == DropMode::Auto) {
         zone->setDrop(DropMode::None);
-        mat.scheduler.pause(timings::kMagicFaceDown);
-        zone->setPicture(mat.P1PicDeckZone->picture());
+        mat.MagicToTurn = checked16(slot);
     }
 }
 

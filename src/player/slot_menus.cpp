@@ -66,7 +66,7 @@ void P1PicMagicZone_MouseDown(GameMat& mat, int slot, int button) {
 
 void P1PicMonsterZone_Click(GameMat& mat, int slot) {
     if (mat.P1CmdAttack[slot]->isVisible())
-        P1CmdAttack_Click(mat, slot);
+        humanAttack(mat, slot);
 }
 
 void installSlotMenus(GameMat& mat) {

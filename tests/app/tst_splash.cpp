@@ -38,6 +38,7 @@ void TestSplash::firstTriggerOpensTheMatOnce_data() {
     QTest::newRow("a key at once") << "key" << 0.0 << 0;
     QTest::newRow("Skip Intro") << "skip" << 10.0 << 10000;
     QTest::newRow("a click as the timer is due") << "click" << 24.5 << 24500;
+    QTest::newRow("the window system's close request") << "close" << 2.0 << 2000;
 }
 
 void TestSplash::firstTriggerOpensTheMatOnce() {
@@ -57,11 +58,13 @@ void TestSplash::firstTriggerOpensTheMatOnce() {
             input::keyPress(scheduler, *splash.frmSplash, Qt::Key_Space);
         else if (what == QLatin1String("skip"))
             input::click(scheduler, *splash.Label1);
+        else if (what == QLatin1String("close"))
+            input::closeRequest(scheduler, *splash.frmSplash);
     };
     scheduler.postAfter(std::llround(after * 1000), [&] { press(trigger); });
     scheduler.pause(30);
     // Everything after the first trigger finds the splash gone.
-    for (const char* later : {"click", "key", "skip"})
+    for (const char* later : {"click", "key", "skip", "close"})
         press(QString::fromLatin1(later));
     scheduler.pause(30);
 

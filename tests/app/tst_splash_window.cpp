@@ -1,11 +1,15 @@
 // The splash window on screen: the intro movie from the program folder plays above the title,
 // a click on "[ Skip Intro ]" opens the mat once, and without a movie the splash still works.
 // Leaves splash.png, the window with the movie a third of the way in, for a look by eye.
+#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/splash_window.h"
 #include "engine/qt_scheduler.h"
+
+// Last: its macros (None, Bool, Status) would clash with names in the headers above.
+#include <X11/Xlib.h>
 
 using namespace zarnok;
 
@@ -15,6 +19,7 @@ private slots:
     void introMoviePlays();
     void skipLabelOpensTheMatOnce();
     void withoutAMovieAKeyStillOpensTheMat();
+    void windowManagerCloseOpensTheMat();
 
 private:
     QtScheduler scheduler_;
@@ -69,6 +74,45 @@ void TestSplashWindow::withoutAMovieAKeyStillOpensTheMat() {
     QCOMPARE(window.model().lblVersion->caption(), QStringLiteral("Version 2.0.0"));
     QTest::keyClick(&window, Qt::Key_A);
     QCOMPARE(opened, 1);
+}
+
+// What a window manager sends for its close button or Alt+F4: WM_DELETE_WINDOW, through the
+// X server, as another client would.
+void sendDeleteWindow(WId window) {
+    Display* display = XOpenDisplay(nullptr);
+    QVERIFY(display);
+    XEvent close{};
+    close.xclient.type = ClientMessage;
+    close.xclient.window = window;
+    close.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    close.xclient.format = 32;
+    close.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    close.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &close);
+    XCloseDisplay(display);
+}
+
+void TestSplashWindow::windowManagerCloseOpensTheMat() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X display");
+    QEventLoop untilOpened;
+    int opened = 0;
+    auto* window = new SplashWindow(scheduler_, QStringLiteral(ZARNOK_APPDIR "/"), [&] {
+        ++opened;
+        untilOpened.quit();
+    });
+    QPointer<SplashWindow> guard(window);
+    window->show();
+    sendDeleteWindow(window->winId());
+    // The mat opens on the close request. A splash that closed without opening it is gone;
+    // the limit only keeps anything else from hanging the run.
+    connect(window, &QObject::destroyed, &untilOpened, &QEventLoop::quit);
+    QTimer::singleShot(30000, &untilOpened, &QEventLoop::quit);
+    untilOpened.exec();
+    QCOMPARE(opened, 1);
+    QVERIFY(!window->model().Timer1->interval());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(guard.isNull());
 }
 
 QTEST_MAIN(TestSplashWindow)

@@ -26,8 +26,10 @@ CombatMat::CombatMat() {
             zone->setPicture(mat.PicMonsterRowEmpty->picture());
         mat.P1PicMagicZone[i]->setPicture(mat.PicMagicRowEmpty->picture());
     }
-    // No drag is under way: the slots' picture reactions record no dropped card.
+    // No drag is under way: the slots' picture reactions record no dropped card. It is the
+    // human's move.
     mat.DragRow = -1;
+    mat.DealReady = true;
 }
 
 int CombatMat::putMonster(Deck& deck, MonsterTables tables, Control* zone, const Picture& back,

@@ -102,12 +102,17 @@ private slots:
         GameMat& mat = f.mat;
         dealHand(f, {magic(QStringLiteral("Shrine Bell"), QStringLiteral("It rings.")),
                      card("B", 1, 1), card("C", 1, 1), card("D", 1, 1), card("E", 1, 1)});
-        QString pictureMeanwhile;
-        f.time.postAfter(250,
-                         [&] { pictureMeanwhile = mat.P1PicMagicZone[1]->picture().describe(); });
+        // Meanwhile the card is recorded and the drag is over: only the turn is still to come.
+        QStringList meanwhile;
+        f.time.postAfter(250, [&] {
+            meanwhile = QStringList{mat.P1PicMagicZone[1]->picture().describe(),
+                                    QString::number(mat.P1MagicRow[1]),
+                                    mat.P1PicCard[0]->picture().describe(),
+                                    mat.P1PicCard[0]->tooltip(), QString::number(mat.DragRow)};
+        });
         const qint64 start = f.time.elapsedMs();
         input::dragAndDrop(f.time, *mat.P1PicCard[0], mat.P1PicMagicZone[1]);
-        QCOMPARE(pictureMeanwhile, QStringLiteral("card:Shrine Bell"));
+        QCOMPARE(meanwhile, (QStringList{"card:Shrine Bell", "0", "none", "", "-1"}));
         QCOMPARE(f.time.elapsedMs() - start, qint64(300));
         QVERIFY(mat.isFaceDownP1(mat.P1PicMagicZone[1]));
         QCOMPARE(mat.P1PicMagicZone[1]->tooltip(), QStringLiteral("Shrine Bell  Magic: It rings."));
@@ -146,8 +151,9 @@ private slots:
         QCOMPARE(mat.P1PicCard[0]->picture().cardName(), QStringLiteral("A"));
     }
 
-    // Battles and resets empty a slot by giving it the empty picture, or no picture at all.
-    void anEmptiedMonsterSlotLosesItsText() {
+    // Battles and resets empty a slot by giving it the empty picture, selection modes leave it
+    // without a picture: either way the slot loses its text and its attack button at once.
+    void anEmptiedMonsterSlotLosesItsTextAndButton() {
         MatFixture f;
         GameMat& mat = f.mat;
         dealHand(f, {card("A", 1, 1), card("B", 1, 1), card("C", 1, 1), card("D", 1, 1),
@@ -156,7 +162,8 @@ private slots:
         mat.P1PicMonsterZone[0]->setPicture(Picture::none());
         QVERIFY(mat.P1PicMonsterZone[0]->picture() == mat.PicMonsterRowEmpty->picture());
         QCOMPARE(mat.P1PicMonsterZone[0]->tooltip(), QString());
-        QVERIFY(mat.P1CmdAttack[0]->isVisible());  // its owner hides the button
+        QVERIFY(!mat.P1CmdAttack[0]->isVisible());
+        QVERIFY(!mat.P1CmdAttack[0]->isEnabled());
     }
 
     // Turning a placed monster over keeps the card it records.
