@@ -1,6 +1,9 @@
 #include "monkey.h"
 
+#include <QFile>
 #include <QLoggingCategory>
+
+#include "duel/mat_setup.h"
 
 #include "monkey_input.h"
 
@@ -22,6 +25,9 @@ quint32 gameSeed(quint32 seed, int number) {
 
 Monkey::Monkey(const Driver::Options& options, QTextStream& out) : options_(options), out_(out) {
     QLoggingCategory::setFilterRules(QStringLiteral("zarnok.*=false"));
+    const QString copy = cards_.filePath(QStringLiteral("KorinCards.zdb"));
+    if (QFile::copy(databasePathFromSetting(options.appDir, options.dataPath), copy))
+        options_.dataPath = copy;
 }
 
 Monkey::Game Monkey::play(quint32 seed, const QStringList* script) {

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QSet>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <optional>
 
@@ -35,6 +36,7 @@ private:
     QStringList shrink(quint32 seed, QStringList script, const QString& invariant);
     void report(int number, quint32 seed, const Game& game);
 
+    QTemporaryDir cards_;  // the monkey's own copy of the card database, which each game shuffles
     Driver::Options options_;
     QTextStream& out_;
     QSet<QString> reported_;  // one report per kind of violation
