@@ -39,13 +39,13 @@ void loadGameEnd(GameMat& mat) {
 void CheckLifePoints(GameMat& mat) {
     const bool humanDown = GameMat::number(mat.P1LabLifePts) <= 0;
     const bool computerDown = GameMat::number(mat.P2LabLifePts) <= 0;
-    if (!humanDown && !computerDown) {
+    // One game, one point: the rest of a computer turn runs on while the dialog is open, and
+    // its further battles find the same lost game again.
+    if ((!humanDown && !computerDown) || mat.frmGameEnd.window->isVisible()) {
         return;
     }
     raiseScore(humanDown ? mat.LabP2Score : mat.LabP1Score);
-    if (!mat.frmGameEnd.window->isVisible()) {
-        loadGameEnd(mat);
-    }
+    loadGameEnd(mat);
 }
 
 void CmdContinue_Click(GameMat& mat) {

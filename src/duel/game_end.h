@@ -7,7 +7,8 @@ namespace zarnok {
 class GameMat;
 
 // Scores and opens the game-end dialog once a side has no life points left; the caller goes on.
-// The computer scores when both sides are down.
+// The computer scores when both sides are down. A game scores once: while the dialog is open,
+// further checks change nothing.
 void CheckLifePoints(GameMat& mat);
 
 // "Continue": a new game on a cleared mat with the same decks, names and scores.

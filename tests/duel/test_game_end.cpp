@@ -63,8 +63,8 @@ private slots:
         }
     }
 
-    // Another attack in the same computer turn scores again but leaves the dialog as it was.
-    void aSecondCheckWhileOpenScoresButKeepsTheTexts() {
+    // A game scores once: a second check while the dialog is open changes nothing.
+    void aSecondCheckWhileOpenScoresNothing() {
         MatFixture f;
         GameMat& mat = f.mat;
         setLifePoints(mat, 300, 0);
@@ -72,9 +72,39 @@ private slots:
         setLifePoints(mat, -100, 0);
         CheckLifePoints(mat);
         QCOMPARE(mat.LabP1Score->caption(), QStringLiteral("1"));
-        QCOMPARE(mat.LabP2Score->caption(), QStringLiteral("1"));
+        QCOMPARE(mat.LabP2Score->caption(), QStringLiteral("0"));
         QCOMPARE(mat.frmGameEnd.LabMessage2->caption(), kWon);
         QVERIFY(mat.frmGameEnd.imgWin->isVisible());
+    }
+
+    // The computer fields three raiders face up against five weak human monsters and attacks
+    // with each of them; the first battle already ends the game. One lost game, one point.
+    void aTurnOfSeveralAttacksAfterTheEndScoresOnce() {
+        MatFixture f;
+        GameMat& mat = f.mat;
+        f.setDecks(weakDeck(30));
+        Deck raiders;
+        for (int i = 0; i < 5; ++i) {
+            raiders.push_back(card(QStringLiteral("Raider %1").arg(i), 2000, 1000));
+        }
+        mat.P2Deck.insert(mat.P2Deck.begin(), raiders.begin(), raiders.end());
+        f.duel();
+        QVERIFY(input::click(f.time, *mat.P1CmdDeal));
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY(input::dragAndDrop(f.time, *mat.P1PicCard[i], mat.P1PicMonsterZone[i]));
+        }
+        setLifePoints(mat, 100, 8000);
+        int battles = 0;
+        bool shown = false;
+        QObject::connect(mat.frmBattle.window, &Control::changed, [&] {
+            battles += mat.frmBattle.window->isVisible() && !shown ? 1 : 0;
+            shown = mat.frmBattle.window->isVisible();
+        });
+        QVERIFY(input::click(f.time, *mat.P1CmdDeal));
+        QCOMPARE(battles, 3);
+        QVERIFY(mat.frmGameEnd.window->isVisible());
+        QCOMPARE(mat.LabP2Score->caption(), QStringLiteral("1"));
+        QCOMPARE(mat.LabP1Score->caption(), QStringLiteral("0"));
     }
 
     void continueStartsANewGameWithTheSameDecks() {
