@@ -29,11 +29,6 @@ bool takesInput(const Control* control) {
     }
 }
 
-// The command form of a control: its name, and its index when it has one.
-QString named(const Control* control) {
-    return control->fullName();
-}
-
 }  // namespace
 
 MonkeyInput::MonkeyInput(GameMat& mat, quint32 seed) : mat_(mat), engine_(seed) {
@@ -98,16 +93,20 @@ QString MonkeyInput::randomInput() {
 QString MonkeyInput::anyInput() {
     switch (below(6)) {
         case 0:
-            return QStringLiteral("dblclick ") + named(anyControl(true));
+            return QStringLiteral("dblclick ") + anyControl(true)->fullName();
         case 1:
-            return QStringLiteral("rclick %1 %2").arg(named(anyControl(true))).arg(below(4) - 1);
+            return QStringLiteral("rclick %1 %2")
+                .arg(anyControl(true)->fullName())
+                .arg(below(4) - 1);
         case 2:
-        case 3:
-            return QStringLiteral("drag %1 %2").arg(named(withPicture()), named(anyControl(false)));
+        case 3: {
+            const QString source = withPicture()->fullName();  // drawn before the target
+            return QStringLiteral("drag %1 %2").arg(source, anyControl(false)->fullName());
+        }
         case 4:
-            return QStringLiteral("hover ") + named(anyControl(false));
+            return QStringLiteral("hover ") + anyControl(false)->fullName();
         default:
-            return QStringLiteral("click ") + named(anyControl(true));
+            return QStringLiteral("click ") + anyControl(true)->fullName();
     }
 }
 
@@ -116,7 +115,7 @@ QString MonkeyInput::keyToFocus() {
     Control* target = focused_ && focused_->index() == Control::kNoIndex && takesInput(focused_)
                           ? focused_
                           : mat_.P1CmdDeal;
-    return QStringLiteral("key %1 %2").arg(named(target)).arg(keys[below(3)]);
+    return QStringLiteral("key %1 %2").arg(target->fullName()).arg(keys[below(3)]);
 }
 
 Control* MonkeyInput::anyControl(bool reachableMostly) {
@@ -169,17 +168,18 @@ QString MonkeyInput::humanTurnMove() {
         const bool magic = m.isMagic(m.P1Deck, m.P1HandRow[i]);
         for (const Control* slot : magic ? m.P1PicMagicZone : m.P1PicMonsterZone) {
             if (GameMat::isEmptySlot(slot))
-                return QStringLiteral("drag %1 %2").arg(named(m.P1PicCard[i]), named(slot));
+                return QStringLiteral("drag %1 %2")
+                    .arg(m.P1PicCard[i]->fullName(), slot->fullName());
         }
     }
     if (below(2) == 0 && !GameMat::isEmptySlot(m.P1PicMagicZone[i])) {
-        planned_.append(QStringLiteral("click ") + named(m.P1CmdInitiate[i]));
-        return QStringLiteral("rclick %1 0").arg(named(m.P1PicMagicZone[i]));
+        planned_.append(QStringLiteral("click ") + m.P1CmdInitiate[i]->fullName());
+        return QStringLiteral("rclick %1 0").arg(m.P1PicMagicZone[i]->fullName());
     }
     const int k = below(5);
     if (m.P1CmdAttack[i]->isReachable() && m.P2OptAttack[k]->isReachable()) {
-        planned_.append(QStringLiteral("click ") + named(m.P1CmdAttack[i]));
-        return QStringLiteral("click ") + named(m.P2OptAttack[k]);
+        planned_.append(QStringLiteral("click ") + m.P1CmdAttack[i]->fullName());
+        return QStringLiteral("click ") + m.P2OptAttack[k]->fullName();
     }
     return QStringLiteral("click P1CmdDeal");
 }
