@@ -37,9 +37,9 @@ set(CPACK_PACKAGE_NAME zarnok)
 set(CPACK_PACKAGE_VENDOR "The Zarnok team")
 set(CPACK_PACKAGE_CONTACT "The Zarnok team <zarnok@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "card duel against the computer on a golden mat")
-set(CPACK_PACKAGE_DESCRIPTION "Zarnok is a card duel for one player against the computer. \
-Each side plays monsters and magic cards from a hand of five onto a golden mat; a side whose \
-life points fall to zero loses.")
+set(CPACK_PACKAGE_DESCRIPTION "Zarnok is a card duel for one player against the computer.
+Each side plays monsters and magic cards from a hand of five onto a golden mat; a side
+whose life points fall to zero loses.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -21,9 +21,13 @@ if(NOT DEFINED ZARNOK_LEAK_CHECK)
     try_run(probe_ran probe_built ${CMAKE_BINARY_DIR}/leak-probe
             ${CMAKE_CURRENT_LIST_DIR}/leak_probe.cpp
             COMPILE_DEFINITIONS ${ZARNOK_SANITIZER_FLAGS}
-            LINK_OPTIONS -fsanitize=address
+            LINK_OPTIONS -fsanitize=address,undefined
+            COMPILE_OUTPUT_VARIABLE probe_build_output
             RUN_OUTPUT_VARIABLE probe_output)
     set(ENV{ASAN_OPTIONS} "${probe_env}")
+    if(NOT probe_built)
+        message(WARNING "The leak probe did not build:\n${probe_build_output}")
+    endif()
     if(probe_built AND probe_output MATCHES "detected memory leaks"
        AND NOT probe_output MATCHES "fatal error")
         set(leaks_found ON)
