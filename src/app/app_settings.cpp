@@ -1,5 +1,6 @@
 #include "app/app_settings.h"
 
+#include <QDir>
 #include <QSettings>
 #include <algorithm>
 #include <memory>
@@ -17,20 +18,10 @@ std::unique_ptr<QSettings> store() {
                                        QStringLiteral("Zarnok Game"), QStringLiteral("Zarnok"));
 }
 
-void write(const QString& key, const QVariant& value) {
-    const auto settings = store();
-    settings->setValue(key, value);
-    settings->sync();
-}
-
 }  // namespace
 
 QString readDataPath() {
     return store()->value(kDataPathKey, QStringLiteral("NotSet")).toString();
-}
-
-void writeDataPath(const QString& path) {
-    write(kDataPathKey, path);
 }
 
 int readVolume() {
@@ -39,8 +30,17 @@ int readVolume() {
     return ok ? std::clamp(percent, 0, kFullVolume) : kFullVolume;
 }
 
-void writeVolume(int percent) {
-    write(kVolumeKey, percent);
+std::optional<QString> writeAtClose(const QString& dataPath, int volumePercent) {
+    const auto settings = store();
+    settings->setValue(kDataPathKey, dataPath);
+    settings->setValue(kVolumeKey, volumePercent);
+    settings->sync();
+    if (settings->status() == QSettings::NoError)
+        return {};
+    return QStringLiteral(
+               "Your settings could not be saved to %1. The card database and the "
+               "music volume chosen this time will not be remembered.")
+        .arg(QDir::toNativeSeparators(settings->fileName()));
 }
 
 }  // namespace zarnok::settings

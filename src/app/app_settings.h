@@ -3,12 +3,15 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace zarnok::settings {
 
 QString readDataPath();  // "NotSet" when absent
-void writeDataPath(const QString& path);
-int readVolume();  // 0 to 100; full when absent or unreadable
-void writeVolume(int percent);
+int readVolume();        // 0 to 100; full when absent or unreadable
+
+// Writes both when the main window closes. When the settings file cannot be written (a
+// read-only file or folder, a full disk), says so in words for the player.
+std::optional<QString> writeAtClose(const QString& dataPath, int volumePercent);
 
 }  // namespace zarnok::settings

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "app/app_settings.h"
+#include "carddb/deck_loader.h"
 #include "duel/game.h"
 #include "duel/mat_fields.h"
 #include "duel/mat_setup.h"
@@ -48,12 +49,22 @@ void Program::start() {
     mat_.quitProgram = [this] { quitNow(); };
     window_.show();
     // The mat loads once it is on screen, as the window's own load does.
-    scheduler_.post([this] { Form_Load(mat_); });
+    scheduler_.post([this] {
+        reportDatabaseProblem();
+        Form_Load(mat_);
+    });
+}
+
+void Program::reportDatabaseProblem() {
+    if (databaseProblem_.isEmpty())
+        return;
+    dialogs_.message(databaseProblem_);
+    chooseDatabaseFile(mat_);
 }
 
 void Program::closeMat() {
-    settings::writeDataPath(mat_.DbPath);
-    settings::writeVolume(mat_.mmcAudio.volume());
+    if (const auto failure = settings::writeAtClose(mat_.DbPath, mat_.mmcAudio.volume()))
+        dialogs_.message(*failure);
     mat_.mmcAudio.command(QStringLiteral("Close"));
 }
 

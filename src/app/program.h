@@ -21,6 +21,9 @@ public:
     Program(const QString& appDir, const QString& dbPath);
 
     void start();
+    // The card database the game meant to use could not be made ready: once the mat shows, the
+    // player reads why and chooses one in the database file dialog, before the decks load.
+    void askForDatabaseFirst(const QString& reason) { databaseProblem_ = reason; }
     Scheduler& scheduler() { return scheduler_; }
     GameMat& mat() { return mat_; }
     MatWindow& window() { return window_; }
@@ -35,6 +38,7 @@ public:
 
 private:
     void closeMat();
+    void reportDatabaseProblem();
 
     QtScheduler scheduler_;
     Random random_;
@@ -44,6 +48,7 @@ private:
     MatWindow window_;
     FormWindow battle_;
     FormWindow gameEnd_;
+    QString databaseProblem_;
 };
 
 }  // namespace zarnok

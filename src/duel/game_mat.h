@@ -83,6 +83,8 @@ public:
     // Program-wide: the program folder with a trailing separator, and the card database file.
     QString AppDir;
     QString DbPath;
+    // The player's own data folder, whose Music folder plays beside the program's (empty: none).
+    QString UserDataDir;
 
     // --- the mat window -----------------------------------------------------------------------
     Control* Game_Mat;

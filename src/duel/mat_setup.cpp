@@ -43,9 +43,20 @@ void resetRowTables(GameMat& mat) {
     mat.P2MonsterAtk.fill(0);
 }
 
+// The songs the player added to their data folder, by full path, which the player opens as is.
+QStringList playersOwnSongs(const QString& userDataDir) {
+    if (userDataDir.isEmpty())
+        return {};
+    const QDir folder(musicFolder(userDataDir));
+    QStringList paths;
+    for (const QString& name : musicFileNames(userDataDir))
+        paths << folder.filePath(name);
+    return paths;
+}
+
 // Every name lands once on a random free place 1..SongCount; place 0 stays empty.
 void buildMusicList(GameMat& mat) {
-    const QStringList names = musicFileNames(mat.AppDir);
+    const QStringList names = musicFileNames(mat.AppDir) + playersOwnSongs(mat.UserDataDir);
     mat.SongCount = static_cast<qint16>(std::min<qsizetype>(names.size(), 32767));
     mat.MusicFiles = QStringList(mat.SongCount + 1, QString());
     for (const QString& name : names.mid(0, mat.SongCount)) {

@@ -38,6 +38,7 @@ void StartNextSong(GameMat& mat) {
     if (mat.SongIdx > mat.SongCount) {
         mat.SongIdx = 1;
     }
+    // A song of the player's own folder is listed by its full path, which filePath keeps.
     const QString path = QDir(musicFolder(mat.AppDir)).filePath(mat.MusicFiles.at(mat.SongIdx));
     qCDebug(lcMusic) << "song" << mat.SongIdx << path;
     mat.mmcAudio.setFileName(path);

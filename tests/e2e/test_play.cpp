@@ -21,6 +21,15 @@ struct Seen {
 };
 
 constexpr int kPatienceMs = 30000;
+
+// The game under test: the build's, or the one ZARNOK_GAME names (an installed copy).
+QString game() {
+    return qEnvironmentVariable("ZARNOK_GAME", QStringLiteral(ZARNOK_GAME));
+}
+
+QString screenshotPath() {
+    return qEnvironmentVariable("ZARNOK_SHOT", QStringLiteral(ZARNOK_SHOT));
+}
 constexpr int kVolume = 37;  // not the default, so it shows that the setting went in and out
 
 }  // namespace
@@ -52,7 +61,6 @@ private:
                 QSettings::IniFormat};
     }
 
-    QString database_;
     QString dragged_;  // the hand slot whose monster went onto the mat, and its card
     QString card_;
 };
@@ -74,17 +82,18 @@ void TestPlay::initTestCase() {
     QDir(home_.path()).mkpath(QStringLiteral("run"));
     QFile::setPermissions(home_.filePath(QStringLiteral("run")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    // A copy of the game's card database of its own, so that tests that shuffle the one beside
-    // the program meanwhile do not lock it.
-    database_ = home_.filePath(QStringLiteral("KorinCards.zdb"));
-    QVERIFY(QFile::copy(
-        QFileInfo(QStringLiteral(ZARNOK_GAME)).dir().filePath(QStringLiteral("KorinCards.zdb")),
-        database_));
-    settingsFile().setValue(QStringLiteral("Options/DataPath"), database_);
+    // A copy of the build's card database of its own, so that tests that shuffle the one beside
+    // the program meanwhile do not lock it. An installed game makes the player's copy itself.
+    const QString beside = QFileInfo(game()).dir().filePath(QStringLiteral("KorinCards.zdb"));
+    if (QFileInfo::exists(beside)) {
+        const QString database = home_.filePath(QStringLiteral("KorinCards.zdb"));
+        QVERIFY(QFile::copy(beside, database));
+        settingsFile().setValue(QStringLiteral("Options/DataPath"), database);
+    }
     settingsFile().setValue(QStringLiteral("Options/Volume"), kVolume);
     game_.setProcessEnvironment(environment());
     game_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    game_.start(QStringLiteral(ZARNOK_GAME), {});
+    game_.start(game(), {});
     QVERIFY(game_.waitForStarted());
     // The splash is the program's only window until a click sends it away.
     xdo({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
@@ -130,7 +139,7 @@ void TestPlay::xdo(const QStringList& arguments) {
 void TestPlay::secondStartEndsSilently() {
     QProcess second;
     second.setProcessEnvironment(environment());
-    second.start(QStringLiteral(ZARNOK_GAME), {});
+    second.start(game(), {});
     QVERIFY(second.waitForFinished(kPatienceMs));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
@@ -217,9 +226,9 @@ void TestPlay::closeMatWindow() {
 void TestPlay::closingTheWindowKeepsTheMatAndTheSettings() {
     QProcess shot;
     shot.start(QStringLiteral("import"),
-               {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral(ZARNOK_SHOT)});
+               {QStringLiteral("-window"), QStringLiteral("root"), screenshotPath()});
     QVERIFY(shot.waitForFinished(kPatienceMs));
-    qInfo() << "screenshot:" << ZARNOK_SHOT;
+    qInfo() << "screenshot:" << screenshotPath();
     closeMatWindow();
     QVERIFY(game_.waitForFinished(kPatienceMs));
     QCOMPARE(game_.exitCode(), 0);

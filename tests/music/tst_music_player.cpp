@@ -59,6 +59,7 @@ private slots:
     void songsFollowInListOrder_data();
     void songsFollowInListOrder();
     void songPathReachesTheMusicFolder();
+    void songsThePlayerAddedPlayBesideTheGamesOwn();
     void songLastsAsLongAsItsFrames();
     void stopThenPlayStartsTheNextSong();
     void stopBetweenTwoSongsLetsTheDueSongStart();
@@ -101,6 +102,26 @@ void TestMusicPlayer::songPathReachesTheMusicFolder() {
     MusicMat m({QStringLiteral("only.mp3")});
     m.wait(kFirstTick);
     QVERIFY(QFile::exists(m.audio().fileName()));
+}
+
+void TestMusicPlayer::songsThePlayerAddedPlayBesideTheGamesOwn() {
+    MusicMat m({QStringLiteral("game.mp3")});
+    QTemporaryDir player;
+    QDir(player.path()).mkpath(QStringLiteral("Music"));
+    const QString own = QDir(player.path()).filePath(QStringLiteral("Music/own.mp3"));
+    QFile(own).open(QIODevice::WriteOnly);
+    m.mat().UserDataDir = player.path();
+    Form_Load(m.mat());
+    QCOMPARE(m.mat().SongCount, 2);
+    QStringList played;
+    m.wait(kFirstTick);
+    for (int song = 0; song < 2; ++song) {
+        QVERIFY(QFile::exists(m.audio().fileName()));
+        played << QFileInfo(m.audio().fileName()).fileName();
+        m.wait(kSongLength + kGap);
+    }
+    played.sort();
+    QCOMPARE(played, QStringList({QStringLiteral("game.mp3"), QStringLiteral("own.mp3")}));
 }
 
 void TestMusicPlayer::songLastsAsLongAsItsFrames() {

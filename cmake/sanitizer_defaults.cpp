@@ -1,0 +1,24 @@
+// The sanitizers' settings, compiled into every program of the sanitized build. An
+// ASAN_OPTIONS, UBSAN_OPTIONS or LSAN_OPTIONS variable still overrides them one by one.
+
+#define STRINGIFY(x) #x
+#define DETECT_LEAKS(on) "detect_leaks=" STRINGIFY(on)
+
+extern "C" {
+
+// abort_on_error: a failure ends the program with a core-dump signal that the test runner
+// reports, never with an ordinary exit code that a test might take for its own.
+const char* __asan_default_options() {
+    return DETECT_LEAKS(ZARNOK_DETECT_LEAKS) ":abort_on_error=1";
+}
+
+const char* __ubsan_default_options() {
+    return "print_stacktrace=1";
+}
+
+// Caches the libraries below us keep for the life of the process, freed only by the system.
+const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n";
+}
+}
