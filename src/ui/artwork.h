@@ -29,7 +29,10 @@ struct MatDecor {
     qreal divider = 0;  // the line between the computer's half and the human's half
 };
 void paintMat(QPainter& p, const QRectF& rect, const MatDecor& decor);
-void paintBattleBackground(QPainter& p, const QRectF& rect);
+// The battle arena, with the VS in `versus`, the space between the two cards.
+void paintBattleBackground(QPainter& p, const QRectF& rect, const QRectF& versus);
+// Where the VS stands in that space.
+QRectF versusMark(const QRectF& versus);
 void paintDialogBackground(QPainter& p, const QRectF& rect);
 void paintPanel(QPainter& p, const QRectF& rect, const QColor& fill);
 

@@ -111,25 +111,23 @@ void paintLabel(QPainter& p, const Control& c, const QRectF& rect) {
         p.setBrush(QColor(255, 246, 220, 150));
         p.drawRoundedRect(rect, 80, 80);
     }
-    p.setFont(style.font());
-    const QRectF inner = style.plate ? rect.adjusted(80, 50, -80, -50) : rect;
-    const int flags = static_cast<int>(style.align) | Qt::TextWordWrap;
-    if (style.prefix.isEmpty()) {
-        p.setPen(style.colour);
-        p.drawText(inner, flags, c.caption());
-        return;
+    // Text that cannot fit even in the smallest font ends at the label's edge.
+    p.setClipRect(rect, Qt::IntersectClip);
+    QRectF inner = style.plate ? rect.adjusted(80, 50, -80, -50) : rect;
+    if (!style.prefix.isEmpty()) {
+        QColor faint = style.colour;
+        faint.setAlpha(150);
+        QFont small = style.font();
+        small.setPixelSize(style.pixelSize * 6 / 10);
+        p.setFont(small);
+        p.setPen(faint);
+        QRectF used;
+        p.drawText(inner, style.flags(), style.prefix, &used);
+        inner.adjust(used.width(), 0, 0, 0);
     }
-    QColor faint = style.colour;
-    faint.setAlpha(150);
-    QFont small = style.font();
-    small.setPixelSize(style.pixelSize * 6 / 10);
-    p.setFont(small);
-    p.setPen(faint);
-    QRectF used;
-    p.drawText(inner, flags, style.prefix, &used);
-    p.setFont(style.font());
+    p.setFont(style.fittedFont(inner, c.caption()));
     p.setPen(style.colour);
-    p.drawText(inner.adjusted(used.width(), 0, 0, 0), flags, c.caption());
+    p.drawText(inner, style.flags(), c.caption());
 }
 
 void paintFrame(QPainter& p, const Control& c, const QRectF& rect) {

@@ -109,7 +109,9 @@ QGraphicsItem* ControlScene::build(Control& control, Scheduler& scheduler) {
     } else {
         item->setZValue(stackingOf(control.kind()));
     }
-    if (control.kind() == Kind::Panel || control.kind() == Kind::Frame)
+    // Nothing shows past the edges of its panel, frame or window: the battle window keeps its
+    // spare controls outside its visible area, and a window wider than the scene shows that area.
+    if (control.kind() == Kind::Panel || control.kind() == Kind::Frame || &control == &window_)
         item->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
     if (control.kind() == Kind::PictureBox || control.kind() == Kind::Image)
         item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
@@ -127,7 +129,12 @@ void ControlScene::decorate(const GameMat& mat) {
             artwork::paintMat(p, rect, decor);
         });
     } else if (&window_ == mat.frmBattle.window) {
-        background->setBackdrop(artwork::paintBattleBackground);
+        const QRectF left = rectOf(mat.frmBattle.P1BattleCard);
+        const QRectF right = rectOf(mat.frmBattle.P2BattleCard);
+        const QRectF versus(left.right(), left.top(), right.left() - left.right(), left.height());
+        background->setBackdrop([versus](QPainter& p, const QRectF& rect) {
+            artwork::paintBattleBackground(p, rect, versus);
+        });
     } else {
         background->setBackdrop(artwork::paintDialogBackground);
     }

@@ -1,5 +1,6 @@
 #include "ui/control_style.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 
 #include "engine/control.h"
@@ -73,6 +74,20 @@ QFont TextStyle::font() const {
     QFont f(QStringLiteral("sans"));
     f.setPixelSize(pixelSize);
     f.setBold(bold);
+    return f;
+}
+
+QFont TextStyle::fittedFont(const QRectF& rect, const QString& text) const {
+    // A little room to spare: the scaled painter lays text out a shade wider than the metrics.
+    const QSizeF room = rect.size() * 0.97;
+    QFont f = font();
+    for (int size = pixelSize; size > pixelSize / 2; size -= std::max(1, pixelSize / 20)) {
+        f.setPixelSize(size);
+        const QSizeF needed =
+            QFontMetricsF(f).boundingRect(QRectF(QPointF(), room), flags(), text).size();
+        if (needed.width() <= room.width() && needed.height() <= room.height())
+            break;
+    }
     return f;
 }
 

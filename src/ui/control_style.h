@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRectF>
 #include <QString>
 
 namespace zarnok {
@@ -18,6 +19,10 @@ struct TextStyle {
     QString prefix;      // drawn before the caption, lighter, not part of the caption
     bool plate = false;  // a soft plate behind the text
     QFont font() const;
+    int flags() const { return static_cast<int>(align) | Qt::TextWordWrap; }
+    // The font, smaller where needed (down to half its size), at which `text` wrapped at its
+    // words fits `rect`: a long duelist name stays inside its label.
+    QFont fittedFont(const QRectF& rect, const QString& text) const;
 };
 
 struct ButtonFace {

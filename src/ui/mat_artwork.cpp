@@ -1,4 +1,5 @@
 // The backgrounds: the mat cloth, the battle arena, the dialogs and the panels.
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -44,6 +45,37 @@ void paintWeave(QPainter& p, const QRectF& rect) {
         p.drawLine(QPointF(x, rect.bottom()), QPointF(x - rect.height(), rect.top()));
     }
     p.restore();
+}
+
+const QString kVersus = QStringLiteral("VS");
+constexpr int kVersusSize = 300;     // twips: the mark's size where the space allows it
+constexpr qreal kVersusMargin = 40;  // kept clear on either side, so it never touches a card
+
+QFont versusFont(int pixelSize) {
+    QFont font(QStringLiteral("serif"));
+    font.setPixelSize(std::max(1, pixelSize));
+    font.setBold(true);
+    font.setItalic(true);
+    return font;
+}
+
+// The VS as large as fits the space between the two cards, its ink centred there.
+struct Versus {
+    QFont font;
+    QPointF origin;  // of the text's baseline
+    QRectF ink;
+};
+
+Versus placeVersus(const QRectF& space) {
+    QFont font = versusFont(kVersusSize);
+    QRectF ink = QFontMetricsF(font).tightBoundingRect(kVersus);
+    const qreal room = space.width() - 2 * kVersusMargin;
+    if (ink.width() > room) {
+        font = versusFont(static_cast<int>(kVersusSize * room / ink.width()));
+        ink = QFontMetricsF(font).tightBoundingRect(kVersus);
+    }
+    const QPointF origin = space.center() - ink.center();
+    return {font, origin, ink.translated(origin)};
 }
 
 void paintBorder(QPainter& p, const QRectF& rect) {
@@ -111,7 +143,7 @@ void paintMat(QPainter& p, const QRectF& rect, const MatDecor& decor) {
     p.restore();
 }
 
-void paintBattleBackground(QPainter& p, const QRectF& rect) {
+void paintBattleBackground(QPainter& p, const QRectF& rect, const QRectF& versus) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect, kGold);
@@ -123,15 +155,15 @@ void paintBattleBackground(QPainter& p, const QRectF& rect) {
     p.setBrush(storm);
     p.setPen(QPen(QColor(255, 220, 120), 24));
     p.drawRoundedRect(arena, 120, 120);
-    QFont vs(QStringLiteral("serif"));
-    vs.setPixelSize(300);
-    vs.setBold(true);
-    vs.setItalic(true);
-    p.setFont(vs);
+    const Versus mark = placeVersus(versus);
+    p.setFont(mark.font);
     p.setPen(QColor(255, 200, 60, 200));
-    p.drawText(QRectF(rect.left(), rect.top() + 1100, rect.width(), 500), Qt::AlignCenter,
-               QStringLiteral("VS"));
+    p.drawText(mark.origin, kVersus);
     p.restore();
+}
+
+QRectF versusMark(const QRectF& space) {
+    return placeVersus(space).ink;
 }
 
 void paintDialogBackground(QPainter& p, const QRectF& rect) {

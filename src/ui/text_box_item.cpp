@@ -43,6 +43,9 @@ TextBoxItem::TextBoxItem(Control& control, Scheduler& scheduler, QGraphicsItem* 
     : QGraphicsProxyWidget(parent), control_(control), edit_(new GameLineEdit(control, scheduler)) {
     setWidget(edit_);
     setZValue(zvalue::kWindowed);
+    // The line edit paints its text with a clip of its own, past the panel it stands in while
+    // the panel grows; drawn into a cached picture first, it stays inside the panel.
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     connect(edit_, &QLineEdit::textEdited, this, &TextBoxItem::typed);
     connect(&control, &Control::changed, this, &TextBoxItem::follow);
     connect(&control, &Control::focusRequested, this, [this] {

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "ui/artwork.h"
 #include "ui/form_window.h"
 #include "ui/movie_item.h"
 #include "ui/qt_dialogs.h"
@@ -23,6 +24,7 @@ private slots:
     void popupMenuReturnsTheChosenItem();
     void messageBoxCarriesTheGameTitle();
     void battleMoviesPlayOnlyWhatTheyCanRead();
+    void versusStandsClearOfBothCards();
 };
 
 void TestFormWindows::battleWindowShowsWhileItsControlIsVisible_data() {
@@ -133,6 +135,20 @@ void TestFormWindows::battleMoviesPlayOnlyWhatTheyCanRead() {
     QVERIFY(item.isAnimating());
     flame.hide();
     QVERIFY(!item.isAnimating());
+}
+
+void TestFormWindows::versusStandsClearOfBothCards() {
+    test::ViewFixture f;
+    const Control& left = *f.mat.frmBattle.P1BattleCard;
+    const Control& right = *f.mat.frmBattle.P2BattleCard;
+    const QRectF between(left.left() + left.width(), left.top(),
+                         right.left() - (left.left() + left.width()), left.height());
+    const QRectF mark = artwork::versusMark(between);
+    QString where;
+    QDebug(&where) << mark << "between" << between;
+    QVERIFY2(between.contains(mark), qPrintable(where));
+    QVERIFY(mark.width() > between.width() / 2);  // and still large enough to read
+    QVERIFY(std::abs(mark.center().x() - between.center().x()) < 1);
 }
 
 QTEST_MAIN(TestFormWindows)

@@ -7,6 +7,7 @@
 #include "ui/card_preview_item.h"
 #include "ui/control_item.h"
 #include "ui/control_scene.h"
+#include "ui/control_style.h"
 #include "ui/list_item.h"
 #include "ui/mat_window.h"
 #include "ui/text_box_item.h"
@@ -33,6 +34,8 @@ private slots:
     void hoveredCardShowsLargeBesideTheMat();
     void gameKeyCodes_data();
     void gameKeyCodes();
+    void longNamesFitTheirLabels_data();
+    void longNamesFitTheirLabels();
 
 private:
     static void showNow(QWidget& widget);
@@ -325,6 +328,37 @@ void TestMatView::gameKeyCodes() {
     QFETCH(int, qtKey);
     QFETCH(int, code);
     QCOMPARE(gameKeyCode(qtKey), code);
+}
+
+void TestMatView::longNamesFitTheirLabels_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("shrunk");
+    const QString name = QStringLiteral("Maximilian Thunderbrook:");
+    QTest::newRow("a short name keeps the font") << "LabP1Name"
+                                                 << "Korin:" << false;
+    QTest::newRow("the mat's name label") << "LabP1Name" << name << true;
+    QTest::newRow("the battle window's name") << "LabP1BattleName" << name << true;
+    QTest::newRow("the game-end greeting") << "LabMessage1"
+                                           << "Hello " + name << true;
+}
+
+void TestMatView::longNamesFitTheirLabels() {
+    QFETCH(QString, label);
+    QFETCH(QString, caption);
+    QFETCH(bool, shrunk);
+    test::ViewFixture f;
+    const GameMat& m = f.mat;
+    const Control* control = label == QLatin1String("LabP1Name") ? m.LabP1Name
+                             : label == QLatin1String("LabP1BattleName")
+                                 ? m.frmBattle.LabP1BattleName
+                                 : m.frmGameEnd.LabMessage1;
+    const TextStyle style = textStyle(*control);
+    const QRectF rect(0, 0, control->width(), control->height());
+    const QFont font = style.fittedFont(rect, caption);
+    const QRectF needed = QFontMetricsF(font).boundingRect(rect, style.flags(), caption);
+    QVERIFY(needed.width() <= rect.width() && needed.height() <= rect.height());
+    QCOMPARE(font.pixelSize() < style.pixelSize, shrunk);
 }
 
 QTEST_MAIN(TestMatView)
