@@ -31,7 +31,7 @@ PictureLookup PictureReader::find(const QString& cardName) {
     } else if (query_.next()) {
         lookup.found = true;
         lookup.storedName = query_.value(0).toString();
-        lookup.image = decodePicture(query_.value(1).toByteArray());
+        lookup.bytes = query_.value(1).toByteArray();
     }
     // Ends the read: an unfinished statement would keep the file locked against writing.
     query_.finish();

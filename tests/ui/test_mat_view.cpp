@@ -1,4 +1,5 @@
 // The mat's views: where twips land on the screen, and items that follow the model.
+#include <QBuffer>
 #include <QGraphicsView>
 #include <QSignalSpy>
 #include <QtTest>
@@ -289,8 +290,11 @@ void TestMatView::hoveredCardShowsLargeBesideTheMat() {
     };
     const QColor cloth = centre();
     Control* slot = m.P2PicMonsterZone[1];
-    QImage face(40, 60, QImage::Format_RGB32);
-    face.fill(Qt::green);
+    QImage green(40, 60, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    QByteArray face;
+    QBuffer buffer(&face);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && green.save(&buffer, "PNG"));
     if (hovered == QLatin1String("face"))
         slot->setPicture(Picture::face(QStringLiteral("Card"), face));
     else if (hovered == QLatin1String("back"))
