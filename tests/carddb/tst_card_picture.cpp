@@ -115,10 +115,11 @@ private slots:
     }
 
     // The picture connection stays open between lookups but holds no lock: another program
-    // can lock the file, lookups then draw the faces, and afterwards both work again.
+    // can lock the file, lookups of cards not read before then draw the faces, and afterwards
+    // both work again.
     void lookupLeavesFileFree() {
         auto t = mat();
-        ShowCardPicture(t->mat, QStringLiteral("Card 02"));
+        ShowCardPicture(t->mat, QStringLiteral("Card 03"));
         {
             const HeldLock lock(db_, "BEGIN EXCLUSIVE");
             QVERIFY(lock.isHeld());
