@@ -14,6 +14,7 @@ class TestSplashWindow : public QObject {
 private slots:
     void introMoviePlays();
     void skipLabelOpensTheMatOnce();
+    void textFollowsTheFirstFrame();
     void withoutAMovieAKeyStillOpensTheMat();
 
 private:
@@ -47,6 +48,9 @@ void TestSplashWindow::skipLabelOpensTheMatOnce() {
         new SplashWindow(scheduler_, QStringLiteral(ZARNOK_APPDIR "/"), [&opened] { ++opened; });
     QPointer<SplashWindow> guard(window);
     window->show();
+    window->repaint();
+    QCoreApplication::processEvents();
+    QVERIFY(window->skipLabel().isVisible());
     QCOMPARE(window->skipLabel().text(), QStringLiteral("[ Skip Intro ]"));
     QTest::mouseClick(&window->skipLabel(), Qt::LeftButton);
     QCOMPARE(opened, 1);
@@ -69,6 +73,24 @@ void TestSplashWindow::withoutAMovieAKeyStillOpensTheMat() {
     QCOMPARE(window.model().lblVersion->caption(), QStringLiteral("Version 2.0.0"));
     QTest::keyClick(&window, Qt::Key_A);
     QCOMPARE(opened, 1);
+}
+
+// The first frame comes without the text, the text in the next, and what the game builds behind
+// the splash after that, once however often the splash paints.
+void TestSplashWindow::textFollowsTheFirstFrame() {
+    SplashWindow window(scheduler_, QStringLiteral(ZARNOK_APPDIR "/"), {});
+    int built = 0;
+    window.onFirstFrame = [&built] { ++built; };
+    window.show();
+    QVERIFY(!window.skipLabel().isVisible());
+    QCOMPARE(built, 0);
+    for (int frame = 0; frame < 3; ++frame) {
+        window.repaint();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(window.skipLabel().isVisible());
+        QCOMPARE(built, 1);
+    }
 }
 
 QTEST_MAIN(TestSplashWindow)

@@ -29,6 +29,7 @@ private slots:
     void mouseAndKeysReachTheModelThroughInputRules();
     void disabledMatDimsAndRefusesClicks();
     void windowStateReachesTheGame();
+    void matLoadsAfterItsFirstFrame();
     void matPaintsTheClothAndBothCardBacks();
     void hoveredCardShowsLargeBesideTheMat_data();
     void hoveredCardShowsLargeBesideTheMat();
@@ -228,6 +229,25 @@ void TestMatView::disabledMatDimsAndRefusesClicks() {
     QCOMPARE(clicks, 0);
     m.Game_Mat->setCaption(QStringLiteral("My Zarnok! Game"));
     QCOMPARE(window.windowTitle(), QStringLiteral("My Zarnok! Game"));
+}
+
+// The game loads the mat once the player sees it, once, however often it paints.
+void TestMatView::matLoadsAfterItsFirstFrame() {
+    test::ViewFixture f;
+    MatWindow window(f.mat);
+    int loads = 0;
+    window.onFirstFrame = [&] {
+        QVERIFY(window.windowHandle()->isExposed());
+        ++loads;
+    };
+    window.show();
+    for (int round = 0; round < 20 && loads == 0; ++round)
+        QCoreApplication::processEvents();
+    QCOMPARE(loads, 1);
+    window.view().viewport()->repaint();
+    window.repaint();
+    QCoreApplication::processEvents();
+    QCOMPARE(loads, 1);
 }
 
 void TestMatView::windowStateReachesTheGame() {
