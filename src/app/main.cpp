@@ -1,5 +1,6 @@
 // Zarnok: one duelist against the computer on a golden mat.
 #include <QApplication>
+#include <memory>
 
 #include "app/app_settings.h"
 #include "app/game_folders.h"
@@ -8,6 +9,7 @@
 #include "app/single_instance.h"
 #include "app/splash_window.h"
 #include "app/user_data_folder.h"
+#include "engine/qt_scheduler.h"
 #include "ui/qt_audio_device.h"
 
 int main(int argc, char* argv[]) {
@@ -18,19 +20,34 @@ int main(int argc, char* argv[]) {
     zarnok::SingleInstance instance;
     if (!instance.isFirst())
         return 0;
-    zarnok::chooseMediaBackend();
     const zarnok::GameFolders folders = zarnok::gameFolders(QCoreApplication::applicationDirPath());
-    const zarnok::DatabaseChoice database = zarnok::databaseForSetting(
-        folders, zarnok::settings::readDataPath(), zarnok::userDataFolder());
-    zarnok::Program program(folders.appDir, database.path);
-    program.mat().UserDataDir = zarnok::userDataFolder();
-    if (!database.failure.isEmpty())
-        program.askForDatabaseFirst(database.failure);
-    program.onQuit = [&instance] { instance.release(); };
-    zarnok::ScreenReport report(program.mat(), program.window().view());
-    // The mat comes once the splash closes.
-    zarnok::showSplash(program.scheduler(), folders.appDir, [&program] { program.start(); });
+
+    // The splash comes first, on time of its own. The audio back end, the settings, the mat and
+    // its windows are built once it is on screen, while the intro plays, or at the click that
+    // closes it if that comes sooner.
+    zarnok::QtScheduler splashTime;
+    std::unique_ptr<zarnok::Program> program;
+    std::unique_ptr<zarnok::ScreenReport> report;
+    const auto buildGame = [&] {
+        if (program)
+            return;
+        zarnok::chooseMediaBackend();
+        const zarnok::DatabaseChoice database = zarnok::databaseForSetting(
+            folders, zarnok::settings::readDataPath(), zarnok::userDataFolder());
+        program = std::make_unique<zarnok::Program>(folders.appDir, database.path);
+        program->mat().UserDataDir = zarnok::userDataFolder();
+        if (!database.failure.isEmpty())
+            program->askForDatabaseFirst(database.failure);
+        program->onQuit = [&instance] { instance.release(); };
+        report = std::make_unique<zarnok::ScreenReport>(program->mat(), program->window().view());
+    };
+    const auto openMat = [&] {
+        buildGame();
+        program->start();
+    };
+    zarnok::showSplash(splashTime, folders.appDir, openMat, buildGame);
     const int code = QApplication::exec();
-    program.writeStateFile();
+    if (program)
+        program->writeStateFile();
     return code;
 }

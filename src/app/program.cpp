@@ -47,12 +47,14 @@ Program::Program(const QString& appDir, const QString& dbPath)
 void Program::start() {
     installGame(mat_);
     mat_.quitProgram = [this] { quitNow(); };
+    // The mat loads once its first frame is on screen, so the player sees it at once.
+    window_.onFirstFrame = [this] {
+        scheduler_.runEvent([this] {
+            reportDatabaseProblem();
+            Form_Load(mat_);
+        });
+    };
     window_.show();
-    // The mat loads once it is on screen, as the window's own load does.
-    scheduler_.post([this] {
-        reportDatabaseProblem();
-        Form_Load(mat_);
-    });
 }
 
 void Program::reportDatabaseProblem() {

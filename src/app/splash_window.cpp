@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
+#include <utility>
 
 #include "engine/input.h"
 
@@ -28,13 +30,21 @@ SplashWindow::SplashWindow(Scheduler& scheduler, const QString& appDir,
       movie_(new SwfView(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Zarnok"));
-    setStyleSheet(QStringLiteral("background: black; color: #e8d9a8;"));
+    // A palette rather than a style sheet: the style sheet engine would slow the first frame.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::black);
+    colours.setColor(QPalette::WindowText, QColor(0xe8, 0xd9, 0xa8));
+    setPalette(colours);
+    setAutoFillBackground(true);
     place(this, splash_.frmSplash);
     place(movie_, splash_.ShockwaveFlash1);
     product_ = label(splash_.lblProductName);
     version_ = label(splash_.lblVersion);
     skip_ = label(splash_.Label1);
-    product_->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold;"));
+    QFont title = product_->font();
+    title.setPixelSize(20);
+    title.setBold(true);
+    product_->setFont(title);
     skip_->setAlignment(Qt::AlignCenter);
     skip_->setCursor(Qt::PointingHandCursor);
     skip_->installEventFilter(this);
@@ -46,6 +56,7 @@ SplashWindow::SplashWindow(Scheduler& scheduler, const QString& appDir,
 
 QLabel* SplashWindow::label(Control* control) {
     auto* widget = new QLabel(control->caption(), this);
+    widget->hide();  // until the first frame is on screen
     place(widget, control);
     connect(control, &Control::changed, widget,
             [widget, control] { widget->setText(control->caption()); });
@@ -72,6 +83,23 @@ void SplashWindow::follow() {
         close();
 }
 
+// The frame is flushed to the screen when this paint returns; the zero timer runs after that.
+void SplashWindow::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (!std::exchange(painted_, true))
+        QTimer::singleShot(0, this, &SplashWindow::showText);
+}
+
+// Text needs the font database, which costs more than all the rest of the first frame: the
+// title, version and skip label come in the second.
+void SplashWindow::showText() {
+    for (QLabel* text : {product_, version_, skip_})
+        text->show();
+    repaint();
+    if (onFirstFrame)
+        QTimer::singleShot(0, qApp, std::exchange(onFirstFrame, nullptr));
+}
+
 void SplashWindow::mousePressEvent(QMouseEvent*) {
     input::click(scheduler_, *splash_.frmSplash);
 }
@@ -96,8 +124,10 @@ bool SplashWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void showSplash(Scheduler& scheduler, const QString& appDir, std::function<void()> openMat) {
+void showSplash(Scheduler& scheduler, const QString& appDir, std::function<void()> openMat,
+                std::function<void()> afterFirstFrame) {
     auto* window = new SplashWindow(scheduler, appDir, std::move(openMat));
+    window->onFirstFrame = std::move(afterFirstFrame);
     // A splash stands in the middle of the screen, whatever the window manager would choose.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), window->sizeHint().expandedTo(window->size()));

@@ -37,12 +37,12 @@ struct Decks {
 };
 Decks readDecks(const QString& path);
 
-// A card's picture by name. `found` is false when no record has the name; `image` is null when
-// the record holds no picture or one that does not decode.
+// A card's picture by name, as stored: `found` is false when no record has the name; `bytes`
+// are empty when the record holds no picture.
 struct PictureLookup {
     bool found = false;
     QString storedName;
-    QImage image;
+    QByteArray bytes;
     std::optional<DbError> error;
 };
 PictureLookup lookupPicture(const QString& path, const QString& cardName);

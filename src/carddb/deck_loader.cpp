@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QLoggingCategory>
 
-#include "carddb/card_art.h"
 #include "carddb/picture_reader.h"
 #include "engine/platform.h"
 
@@ -84,12 +83,9 @@ void ShowCardPicture(GameMat& mat, const QString& cardName) {
         // The next lookup opens the file again: it may be back by then.
         closePictureReader(mat);
         qCWarning(lcDeckLoader) << lookup.error->description;
-    } else if (!lookup.found || lookup.image.isNull()) {
-        qCInfo(lcDeckLoader) << "no stored picture for" << cardName << "- drawing one";
     }
     mat.Text1->setText(lookup.found ? lookup.storedName : cardName);
-    const QImage image = lookup.image.isNull() ? carddb::drawNamedCard(cardName) : lookup.image;
-    mat.DBPicture->setPicture(Picture::face(cardName, image));
+    mat.DBPicture->setPicture(Picture::face(cardName, lookup.bytes));
 }
 
 }  // namespace zarnok

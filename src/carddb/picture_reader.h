@@ -1,8 +1,11 @@
 // The picture lookup's read connection to one card file, kept open from one lookup to the next:
 // opening the file and reading its layout costs more than decoding a picture. Between lookups
-// it holds no lock, so another connection can always write the file.
+// it holds no lock, so another connection can always write the file. The pictures it has read
+// are kept, bounded by memory, for as long as the reader lives: the game makes a new one at
+// every deck load.
 #pragma once
 
+#include <QCache>
 #include <QObject>
 #include <QSqlQuery>
 
@@ -22,6 +25,7 @@ public:
 
 private:
     QString path_;
+    QCache<QString, PictureLookup> found_;  // weighed in kilobytes
     CardConnection connection_;
     QSqlQuery query_;  // goes before the connection it was made on
 };

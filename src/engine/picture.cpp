@@ -2,10 +2,10 @@
 
 namespace zarnok {
 
-Picture Picture::face(const QString& cardName, const QImage& image) {
+Picture Picture::face(const QString& cardName, const QByteArray& bytes) {
     Picture picture(Kind::Face);
     picture.cardName_ = cardName;
-    picture.image_ = image;
+    picture.bytes_ = bytes;
     return picture;
 }
 

@@ -1,7 +1,7 @@
 // A slot's picture with explicit identity: "is this slot empty" compares kinds, never pixels.
 #pragma once
 
-#include <QImage>
+#include <QByteArray>
 #include <QString>
 
 namespace zarnok {
@@ -16,14 +16,15 @@ public:
     static Picture emptyMagic() { return Picture(Kind::EmptyMagic); }
     static Picture backP1() { return Picture(Kind::BackP1); }
     static Picture backP2() { return Picture(Kind::BackP2); }
-    // A card face; the image is shared, not copied, and may be null when it could not be decoded.
-    static Picture face(const QString& cardName, const QImage& image);
+    // A card face with the picture bytes as the card file stores them (shared, not copied, and
+    // possibly empty). Only a view that paints the face decodes them (carddb/face_images.h).
+    static Picture face(const QString& cardName, const QByteArray& bytes);
 
     Kind kind() const { return kind_; }
     bool isNone() const { return kind_ == Kind::None; }
     bool isFace() const { return kind_ == Kind::Face; }
     const QString& cardName() const { return cardName_; }
-    const QImage& image() const { return image_; }
+    const QByteArray& bytes() const { return bytes_; }
 
     // The form the driver prints: none, empty-monster, empty-magic, back-p1, back-p2, card:NAME.
     QString describe() const;
@@ -36,7 +37,7 @@ private:
 
     Kind kind_ = Kind::None;
     QString cardName_;
-    QImage image_;
+    QByteArray bytes_;
 };
 
 }  // namespace zarnok

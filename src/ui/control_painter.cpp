@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "carddb/face_images.h"
 #include "engine/control.h"
 #include "ui/artwork.h"
 #include "ui/control_style.h"
@@ -197,7 +198,7 @@ void paintPicture(QPainter& p, const QRectF& rect, const Picture& picture) {
             artwork::paintCardBack(p, rect, artwork::Side::P2);
             return;
         case Picture::Kind::Face:
-            artwork::paintCardFace(p, rect, picture.image(), picture.cardName());
+            artwork::paintCardFace(p, rect, carddb::faceImage(picture), picture.cardName());
             return;
     }
 }

@@ -4,7 +4,9 @@
 #include <QGraphicsProxyWidget>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "duel/game_mat.h"
 #include "duel/mat_layout.h"
@@ -47,6 +49,7 @@ MatWindow::MatWindow(GameMat& mat, QWidget* parent)
     setMinimumSize(320, 225);
     connect(mat.Game_Mat, &Control::changed, this, &MatWindow::follow);
     follow();
+    view_->viewport()->installEventFilter(this);
 }
 
 // The slider is laid out at its size in pixels at 96 dots an inch and scaled to twips, so it
@@ -91,6 +94,13 @@ void MatWindow::resizeEvent(QResizeEvent* event) {
 void MatWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     windowStateChanged();
+}
+
+// The frame is on screen when the view's paint returns; the zero timer runs after that.
+bool MatWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && onFirstFrame)
+        QTimer::singleShot(0, this, std::exchange(onFirstFrame, nullptr));
+    return QWidget::eventFilter(watched, event);
 }
 
 void MatWindow::closeEvent(QCloseEvent* event) {

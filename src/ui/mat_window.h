@@ -20,12 +20,15 @@ public:
     ControlScene& scene() const { return *scene_; }
     // Runs when the player closes the window, before it goes.
     std::function<void()> onClose;
+    // Runs once, as soon as the first frame of the mat is on screen.
+    std::function<void()> onFirstFrame;
 
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void addMusicVolume();

@@ -18,6 +18,7 @@ class TestSplashWindow : public QObject {
 private slots:
     void introMoviePlays();
     void skipLabelOpensTheMatOnce();
+    void textFollowsTheFirstFrame();
     void withoutAMovieAKeyStillOpensTheMat();
     void windowManagerCloseOpensTheMat();
 
@@ -52,6 +53,9 @@ void TestSplashWindow::skipLabelOpensTheMatOnce() {
         new SplashWindow(scheduler_, QStringLiteral(ZARNOK_APPDIR "/"), [&opened] { ++opened; });
     QPointer<SplashWindow> guard(window);
     window->show();
+    window->repaint();
+    QCoreApplication::processEvents();
+    QVERIFY(window->skipLabel().isVisible());
     QCOMPARE(window->skipLabel().text(), QStringLiteral("[ Skip Intro ]"));
     QTest::mouseClick(&window->skipLabel(), Qt::LeftButton);
     QCOMPARE(opened, 1);
@@ -113,6 +117,24 @@ void TestSplashWindow::windowManagerCloseOpensTheMat() {
     QVERIFY(!window->model().Timer1->interval());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(guard.isNull());
+}
+
+// The first frame comes without the text, the text in the next, and what the game builds behind
+// the splash after that, once however often the splash paints.
+void TestSplashWindow::textFollowsTheFirstFrame() {
+    SplashWindow window(scheduler_, QStringLiteral(ZARNOK_APPDIR "/"), {});
+    int built = 0;
+    window.onFirstFrame = [&built] { ++built; };
+    window.show();
+    QVERIFY(!window.skipLabel().isVisible());
+    QCOMPARE(built, 0);
+    for (int frame = 0; frame < 3; ++frame) {
+        window.repaint();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(window.skipLabel().isVisible());
+        QCOMPARE(built, 1);
+    }
 }
 
 QTEST_MAIN(TestSplashWindow)

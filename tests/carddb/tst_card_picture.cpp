@@ -1,5 +1,5 @@
 // Fetching a card's picture by name into DBPicture: stored pictures, names with an apostrophe,
-// and the drawn face the game falls back on.
+// the drawn face the game falls back on, and the faces decoded once when a view paints them.
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +11,7 @@
 #include "card_fixture.h"
 #include "carddb/card_art.h"
 #include "carddb/deck_loader.h"
+#include "carddb/face_images.h"
 
 using namespace zarnok;
 using namespace zarnok::testing;
@@ -62,7 +63,7 @@ private slots:
         auto t = mat();
         ShowCardPicture(t->mat, name);
         QCOMPARE(t->mat.DBPicture->picture().describe(), QStringLiteral("card:") + name);
-        QCOMPARE(t->mat.DBPicture->picture().image().size(), QSize(30, 42));
+        QCOMPARE(carddb::faceImage(t->mat.DBPicture->picture()).size(), QSize(30, 42));
         QCOMPARE(t->mat.Text1->text(), name);
     }
 
@@ -95,8 +96,8 @@ private slots:
         ShowCardPicture(t->mat, name);
         const Picture& picture = t->mat.DBPicture->picture();
         QCOMPARE(picture.describe(), QStringLiteral("card:") + name);
-        QCOMPARE(picture.image().size(), QSize(carddb::kArtWidth, carddb::kArtHeight));
-        QCOMPARE(picture.image(), carddb::drawNamedCard(name));
+        QCOMPARE(carddb::faceImage(picture).size(), QSize(carddb::kArtWidth, carddb::kArtHeight));
+        QCOMPARE(carddb::faceImage(picture), carddb::drawNamedCard(name));
         QCOMPARE(t->mat.Text1->text(), name);
         QVERIFY(t->dialogs.messages.isEmpty());
     }
@@ -114,19 +115,20 @@ private slots:
     }
 
     // The picture connection stays open between lookups but holds no lock: another program
-    // can lock the file, lookups then draw the faces, and afterwards both work again.
+    // can lock the file, lookups of cards not read before then draw the faces, and afterwards
+    // both work again.
     void lookupLeavesFileFree() {
         auto t = mat();
-        ShowCardPicture(t->mat, QStringLiteral("Card 02"));
+        ShowCardPicture(t->mat, QStringLiteral("Card 03"));
         {
             const HeldLock lock(db_, "BEGIN EXCLUSIVE");
             QVERIFY(lock.isHeld());
             ShowCardPicture(t->mat, QStringLiteral("Card 02"));
-            QCOMPARE(t->mat.DBPicture->picture().image().size(),
+            QCOMPARE(carddb::faceImage(t->mat.DBPicture->picture()).size(),
                      QSize(carddb::kArtWidth, carddb::kArtHeight));
         }
         ShowCardPicture(t->mat, QStringLiteral("Card 02"));
-        QCOMPARE(t->mat.DBPicture->picture().image().size(), QSize(30, 42));
+        QCOMPARE(carddb::faceImage(t->mat.DBPicture->picture()).size(), QSize(30, 42));
         QCOMPARE(LoadDecks(t->mat).has_value(), false);
         QCOMPARE(t->mat.DeckSize, qint16{4});
         QVERIFY(t->dialogs.messages.isEmpty());
@@ -142,7 +144,47 @@ private slots:
         t->mat.DbPath = dataDir_->filePath(QStringLiteral("other.zdb"));
         writeCards(t->mat.DbPath, records);
         ShowCardPicture(t->mat, QStringLiteral("Card 02"));
-        QCOMPARE(t->mat.DBPicture->picture().image().size(), QSize(50, 20));
+        QCOMPARE(carddb::faceImage(t->mat.DBPicture->picture()).size(), QSize(50, 20));
+    }
+
+    // Looking a card up and putting it into slots decodes nothing; the first painting decodes
+    // it once for every slot that shows it.
+    void faceIsDecodedOnceWhenPainted() {
+        auto t = mat();
+        const qint64 before = carddb::faceDecoding().decodes;
+        for (Control* slot : t->mat.P1PicCard) {
+            ShowCardPicture(t->mat, QStringLiteral("Warden's Oath"));
+            slot->setPicture(t->mat.DBPicture->picture());
+        }
+        QCOMPARE(carddb::faceDecoding().decodes, before);
+        const QImage first = carddb::faceImage(t->mat.P1PicCard[0]->picture());
+        for (const Control* slot : t->mat.P1PicCard) {
+            QCOMPARE(carddb::faceImage(slot->picture()).cacheKey(), first.cacheKey());
+        }
+        QVERIFY(carddb::faceDecoding().decodes <= before + 1);
+    }
+
+    // More faces than the cache holds: the oldest go, the kept ones stay within the bound, and
+    // a face that went is decoded again when painted.
+    void decodedFacesStayWithinTheirBound() {
+        const QByteArray bytes = smallJpeg();
+        const auto face = [](int i) {
+            return Picture::face(QStringLiteral("Drawn %1").arg(i), {});
+        };
+        const int faces =
+            2 * carddb::kFaceCacheKb / (carddb::kArtWidth * carddb::kArtHeight * 4 / 1024);
+        for (int i = 0; i < faces; ++i) {
+            QCOMPARE(carddb::faceImage(face(i)).size(),
+                     QSize(carddb::kArtWidth, carddb::kArtHeight));
+            QVERIFY(carddb::faceDecoding().cachedKb <= carddb::kFaceCacheKb);
+        }
+        const qint64 decodes = carddb::faceDecoding().decodes;
+        carddb::faceImage(face(faces - 1));
+        QCOMPARE(carddb::faceDecoding().decodes, decodes);
+        carddb::faceImage(face(0));
+        QCOMPARE(carddb::faceDecoding().decodes, decodes + 1);
+        QCOMPARE(carddb::faceImage(Picture::face(QStringLiteral("Drawn 0"), bytes)).size(),
+                 QSize(30, 42));
     }
 };
 

@@ -12,12 +12,11 @@ class ControlsTest : public QObject {
 
 private slots:
     void pictureIdentityComparesKindsNotPixels() {
-        QImage red(4, 4, QImage::Format_RGB32);
-        red.fill(Qt::red);
+        const QByteArray red("red picture bytes");
         QVERIFY(Picture::emptyMonster() == Picture::emptyMonster());
         QVERIFY(!(Picture::emptyMonster() == Picture::emptyMagic()));
         QVERIFY(!(Picture::backP1() == Picture::backP2()));
-        QVERIFY(Picture::face("Ash Wyrm", red) == Picture::face("Ash Wyrm", QImage()));
+        QVERIFY(Picture::face("Ash Wyrm", red) == Picture::face("Ash Wyrm", QByteArray()));
         QVERIFY(!(Picture::face("Ash Wyrm", red) == Picture::face("Ember Imp", red)));
         QVERIFY(Picture::none().isNone());
         QCOMPARE(Picture::face("Ash Wyrm", red).describe(), QStringLiteral("card:Ash Wyrm"));
@@ -69,7 +68,7 @@ private slots:
         Control slot(Control::Kind::PictureBox, "P1PicMonsterZone", 2);
         QStringList events;
         hand.setDrag(DragMode::Auto);
-        hand.setPicture(Picture::face("Ash Wyrm", QImage()));
+        hand.setPicture(Picture::face("Ash Wyrm", QByteArray()));
         hand.onDragStart = [&] {
             events << "start";
             slot.setDrop(DropMode::Auto);
@@ -87,7 +86,7 @@ private slots:
         hand.onDragStart = [&] { events << "start"; };
         Control other(Control::Kind::PictureBox, "P1PicCard", 1);
         other.setDrag(DragMode::Auto);
-        other.setPicture(Picture::face("Ember Imp", QImage()));
+        other.setPicture(Picture::face("Ember Imp", QByteArray()));
         other.onDragComplete = [&] { events << "complete:" + other.picture().describe(); };
         QVERIFY(input::dragAndDrop(time, other, &slot));
         QCOMPARE(events, (QStringList{"complete:card:Ember Imp"}));

@@ -22,7 +22,7 @@ Picture pictureOf(const QString& kind) {
         return Picture::backP2();
     if (kind == QLatin1String("none"))
         return Picture::none();
-    return Picture::face(kind, QImage());
+    return Picture::face(kind, QByteArray());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The mat's views: where twips land on the screen, and items that follow the model.
+#include <QBuffer>
 #include <QGraphicsView>
 #include <QSignalSpy>
 #include <QtTest>
@@ -29,6 +30,7 @@ private slots:
     void mouseAndKeysReachTheModelThroughInputRules();
     void disabledMatDimsAndRefusesClicks();
     void windowStateReachesTheGame();
+    void matLoadsAfterItsFirstFrame();
     void matPaintsTheClothAndBothCardBacks();
     void hoveredCardShowsLargeBesideTheMat_data();
     void hoveredCardShowsLargeBesideTheMat();
@@ -232,6 +234,25 @@ void TestMatView::disabledMatDimsAndRefusesClicks() {
     QCOMPARE(window.windowTitle(), QStringLiteral("My Zarnok! Game"));
 }
 
+// The game loads the mat once the player sees it, once, however often it paints.
+void TestMatView::matLoadsAfterItsFirstFrame() {
+    test::ViewFixture f;
+    MatWindow window(f.mat);
+    int loads = 0;
+    window.onFirstFrame = [&] {
+        QVERIFY(window.windowHandle()->isExposed());
+        ++loads;
+    };
+    window.show();
+    for (int round = 0; round < 20 && loads == 0; ++round)
+        QCoreApplication::processEvents();
+    QCOMPARE(loads, 1);
+    window.view().viewport()->repaint();
+    window.repaint();
+    QCoreApplication::processEvents();
+    QCOMPARE(loads, 1);
+}
+
 void TestMatView::windowStateReachesTheGame() {
     test::ViewFixture f;
     GameMat& m = f.mat;
@@ -292,8 +313,11 @@ void TestMatView::hoveredCardShowsLargeBesideTheMat() {
     };
     const QColor cloth = centre();
     Control* slot = m.P2PicMonsterZone[1];
-    QImage face(40, 60, QImage::Format_RGB32);
-    face.fill(Qt::green);
+    QImage green(40, 60, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    QByteArray face;
+    QBuffer buffer(&face);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && green.save(&buffer, "PNG"));
     if (hovered == QLatin1String("face"))
         slot->setPicture(Picture::face(QStringLiteral("Card"), face));
     else if (hovered == QLatin1String("back"))

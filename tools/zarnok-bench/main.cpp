@@ -1,7 +1,8 @@
 // zarnok-bench: how fast the card database serves the game, against the least the work needs.
 // For card files of 60, 10,000 and 32,767 cards (every card with a drawn picture) it prints the
 // deck load and one picture lookup, each beside its floor (the same SQLite work through the C
-// API; a bare decode of the same picture bytes), and the peak memory of each.
+// API; a bare decode of the same picture bytes), and the peak memory of each. Then the rate of
+// headless duels on the default collection beside the share of picture decoding in it.
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "autoplay_rate.h"
 #include "card_file.h"
 #include "carddb/card_art.h"
 #include "carddb/card_database.h"
@@ -125,7 +127,7 @@ Figures measure(const QString& file, int cards) {
     const QByteArray bytes = benchCards(kFaces)[static_cast<size_t>(cards / 2 % kFaces)].picture;
     figures.picture = medianMs(301, [&] { ShowCardPicture(mat, name); });
     figures.pictureFloor = medianMs(301, [&] { carddb::decodePicture(bytes); });
-    if (mat.DBPicture->picture().image().isNull() || mat.DeckSize != cards) {
+    if (mat.DBPicture->picture().bytes().isEmpty() || mat.DeckSize != cards) {
         qFatal("the benchmark's card file did not load");
     }
     return figures;
@@ -160,5 +162,6 @@ int main(int argc, char* argv[]) {
                    .arg(f.picture / f.pictureFloor, 4, 'f', 2);
         out.flush();
     }
+    bench::printAutoplayRate(QCoreApplication::applicationDirPath() + QLatin1Char('/'), 1000, out);
     return 0;
 }

@@ -1,0 +1,54 @@
+#include "autoplay_rate.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <ctime>
+
+#include "autoplay.h"
+#include "carddb/face_images.h"
+
+namespace zarnok::bench {
+
+namespace {
+
+double processCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+}  // namespace
+
+void printAutoplayRate(const QString& appDir, int duels, QTextStream& out) {
+    // The duels shuffle a copy: the program folder's collection stays as the build made it.
+    QTemporaryDir dir;
+    const QString cards = dir.filePath(QStringLiteral("KorinCards.zdb"));
+    if (!QFile::copy(appDir + QStringLiteral("KorinCards.zdb"), cards)) {
+        qFatal("no KorinCards.zdb in %s", qPrintable(appDir));
+    }
+    QString summary;
+    QTextStream sink(&summary);
+    Autoplay autoplay(Driver::Options{appDir, cards, 1}, sink);
+    const carddb::FaceDecoding before = carddb::faceDecoding();
+    const double cpuBefore = processCpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    const int failed = autoplay.run(duels);
+    const double seconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+    const double cpu = processCpuSeconds() - cpuBefore;
+    const carddb::FaceDecoding after = carddb::faceDecoding();
+    const double decoding = static_cast<double>(after.nanoseconds - before.nanoseconds) / 1e9;
+    out << QStringLiteral(
+               "autoplay  %1 duels in %2 s: %3 duels/s (%4 per CPU second); picture "
+               "decoding %5% of the time (%6 pictures)%7\n")
+               .arg(duels)
+               .arg(seconds, 0, 'f', 2)
+               .arg(duels / seconds, 0, 'f', 1)
+               .arg(duels / cpu, 0, 'f', 1)
+               .arg(100 * decoding / seconds, 0, 'f', 1)
+               .arg(after.decodes - before.decodes)
+               .arg(failed ? QStringLiteral(", with errors") : QString());
+}
+
+}  // namespace zarnok::bench

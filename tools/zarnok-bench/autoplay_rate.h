@@ -1,0 +1,11 @@
+// The rate of whole headless duels on the default collection, beside the share of their time
+// that went into decoding card pictures (none: nothing paints them).
+#pragma once
+
+#include <QTextStream>
+
+namespace zarnok::bench {
+
+void printAutoplayRate(const QString& appDir, int duels, QTextStream& out);
+
+}  // namespace zarnok::bench
