@@ -124,7 +124,8 @@ public:
     std::function<void(int keyCode)> onKeyPress;
     std::function<void()> onMouseMove;
     std::function<void()> onGotFocus;
-    std::function<void()> onResize;  // windows: after the window state changed
+    std::function<void()> onResize;       // windows: after the window state changed
+    std::function<void()> onQueryUnload;  // windows: the window is about to close
     std::function<void()> onPictureChange;
     std::function<void()> onDragStart;
     std::function<void()> onDragComplete;
