@@ -52,6 +52,9 @@ private:
     bool stack(Command& command);
     bool window(Command& command);
     bool after(Command& command);
+    bool at(Command& command);
+    bool seed(Command& command);
+    bool dragPhase(const QString& verb, Command& command);
 
     Options options_;
     QTextStream& out_;
