@@ -10,6 +10,7 @@
 #include "duel/game.h"
 #include "duel/mat_fields.h"
 #include "duel/mat_setup.h"
+#include "engine/input.h"
 #include "ui/twips_view.h"
 
 Q_LOGGING_CATEGORY(lcProgram, "zarnok.app")
@@ -27,9 +28,11 @@ GameMat& withSavedVolume(GameMat& mat) {
 }  // namespace
 
 Program::Program(const QString& appDir, const QString& dbPath)
-    : dialogs_(appDir),
+    : random_(Random::clockSeed()),  // one seed for the whole run, so a replay can repeat it
+      dialogs_(appDir),
+      recorder_(scheduler_, dialogs_),
       audio_(scheduler_),
-      mat_(Services{scheduler_, random_, dialogs_, audio_}, appDir, dbPath),
+      mat_(Services{scheduler_, random_, recorder_, audio_}, appDir, dbPath),
       window_(withSavedVolume(mat_)),
       battle_(
           mat_, *mat_.frmBattle.window, [this] { return mat_.frmBattle.modal; },
@@ -37,7 +40,7 @@ Program::Program(const QString& appDir, const QString& dbPath)
       gameEnd_(
           mat_, *mat_.frmGameEnd.window, [] { return false; },
           [this] { return window_.view().scale(); }, &window_) {
-    scheduler_.setFailureReporter([this](const QString& failure) { dialogs_.message(failure); });
+    scheduler_.setFailureReporter([this](const QString& failure) { recorder_.message(failure); });
     dialogs_.attach(&window_,
                     [this](const QPointF& twips) { return window_.view().twipsToGlobal(twips); });
     window_.onClose = [this] { closeMat(); };
@@ -48,16 +51,22 @@ void Program::start() {
     mat_.quitProgram = [this] { quitNow(); };
     window_.show();
     // The mat loads once it is on screen, as the window's own load does.
-    scheduler_.post([this] { Form_Load(mat_); });
+    scheduler_.post([this] {
+        recorder_.begin(mat_, random_.seed());
+        if (onMatLoad)
+            onMatLoad();
+        Form_Load(mat_);
+    });
 }
 
 void Program::closeMat() {
     settings::writeDataPath(mat_.DbPath);
     settings::writeVolume(mat_.mmcAudio.volume());
-    mat_.mmcAudio.command(QStringLiteral("Close"));
+    input::close(scheduler_, *mat_.Game_Mat);
 }
 
 void Program::quitNow() {
+    recorder_.stopRecording();
     writeStateFile();
     if (onQuit)
         onQuit();

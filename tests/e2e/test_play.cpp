@@ -1,6 +1,7 @@
 // A duel played on screen: the real program, real mouse and keys through xdotool. The program
 // tells where its controls stand (ZARNOK_REPORT) and writes the mat as JSON when it ends
-// (ZARNOK_STATE_FILE); the test waits on those reports, never on the clock.
+// (ZARNOK_STATE_FILE); the test waits on those reports, never on the clock. The duel is
+// recorded (--record), and the recording replayed headless must end on the same mat.
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -34,6 +35,7 @@ private slots:
     void dealFillsTheHand();
     void handMonsterIsDraggedOntoAMonsterSlot();
     void closingTheWindowKeepsTheMatAndTheSettings();
+    void theRecordingReplaysToTheSameMat();
     void cleanupTestCase();
 
 private:
@@ -53,6 +55,7 @@ private:
     }
 
     QString database_;
+    QString recording_;
     QString dragged_;  // the hand slot whose monster went onto the mat, and its card
     QString card_;
 };
@@ -84,7 +87,8 @@ void TestPlay::initTestCase() {
     settingsFile().setValue(QStringLiteral("Options/Volume"), kVolume);
     game_.setProcessEnvironment(environment());
     game_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    game_.start(QStringLiteral(ZARNOK_GAME), {});
+    recording_ = home_.filePath(QStringLiteral("duel.zd"));
+    game_.start(QStringLiteral(ZARNOK_GAME), {QStringLiteral("--record"), recording_});
     QVERIFY(game_.waitForStarted());
     // The splash is the program's only window until a click sends it away.
     xdo({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
@@ -249,6 +253,36 @@ void TestPlay::closingTheWindowKeepsTheMatAndTheSettings() {
                 .toString()
                 .endsWith(QLatin1String("KorinCards.zdb")));
     QCOMPARE(settings.value(QStringLiteral("Options/Volume")).toInt(), kVolume);
+}
+
+// The mat as the program left it, and as the driver shows it after replaying the recording.
+void TestPlay::theRecordingReplaysToTheSameMat() {
+    QFile stateFile(home_.filePath(QStringLiteral("state.json")));
+    QVERIFY(stateFile.open(QIODevice::ReadOnly));
+    const QJsonObject played = QJsonDocument::fromJson(stateFile.readAll()).object();
+    QProcess driver;
+    driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    driver.start(QStringLiteral(ZARNOK_DUEL),
+                 {QStringLiteral("--appdir"), QFileInfo(QStringLiteral(ZARNOK_GAME)).path(),
+                  QStringLiteral("--db"), database_, recording_});
+    QVERIFY(driver.waitForFinished(kPatienceMs));
+    const QList<QByteArray> lines = driver.readAllStandardOutput().trimmed().split('\n');
+    QCOMPARE(driver.exitCode(), 0);
+    const QJsonObject replayed = QJsonDocument::fromJson(lines.last()).object();
+    // Names the first difference, should there be one.
+    auto json = [](const QJsonValue& value) {
+        return QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact));
+    };
+    for (const QString& part : played.keys()) {
+        const QJsonObject want = played.value(part).toObject();
+        const QJsonObject got = replayed.value(part).toObject();
+        for (const QString& key : want.keys()) {
+            QVERIFY2(want.value(key) == got.value(key),
+                     qPrintable(QStringLiteral("%1 %2: played %3, replayed %4")
+                                    .arg(part, key, json(want.value(key)), json(got.value(key)))));
+        }
+    }
+    QCOMPARE(replayed, played);
 }
 
 void TestPlay::cleanupTestCase() {
