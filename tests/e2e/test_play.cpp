@@ -36,6 +36,7 @@ private slots:
     void handMonsterIsDraggedOntoAMonsterSlot();
     void closingTheWindowKeepsTheMatAndTheSettings();
     void theRecordingReplaysToTheSameMat();
+    void theRecordingPlaysBackInTheWindow();
     void cleanupTestCase();
 
 private:
@@ -45,6 +46,9 @@ private:
     void xdo(const QStringList& arguments);
     QPoint centreOf(const QString& name) const { return seen_.value(name).rect.center(); }
     void closeMatWindow();
+    void startGame(const QStringList& arguments);
+    QJsonObject playedMat() const;
+    static void compareMats(const QJsonObject& replayed, const QJsonObject& played);
 
     QTemporaryDir home_;
     QProcess game_;
@@ -88,7 +92,11 @@ void TestPlay::initTestCase() {
     game_.setProcessEnvironment(environment());
     game_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     recording_ = home_.filePath(QStringLiteral("duel.zd"));
-    game_.start(QStringLiteral(ZARNOK_GAME), {QStringLiteral("--record"), recording_});
+    startGame({QStringLiteral("--record"), recording_});
+}
+
+void TestPlay::startGame(const QStringList& arguments) {
+    game_.start(QStringLiteral(ZARNOK_GAME), arguments);
     QVERIFY(game_.waitForStarted());
     // The splash is the program's only window until a click sends it away.
     xdo({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
@@ -195,12 +203,14 @@ void TestPlay::handMonsterIsDraggedOntoAMonsterSlot() {
     QVERIFY(waitFor(QStringLiteral("P1CmdAttack 0"), [](const Seen& b) { return b.shown; }));
 }
 
-// What a window manager does when the player closes the window: WM_DELETE_WINDOW.
+// What a window manager does when the player closes the window: WM_DELETE_WINDOW. The mat is
+// the window with a title: a tooltip under the mouse is a window of the program too.
 void TestPlay::closeMatWindow() {
     QProcess search;
-    search.start(QStringLiteral("xdotool"),
-                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                  QStringLiteral("--pid"), QString::number(game_.processId())});
+    search.start(
+        QStringLiteral("xdotool"),
+        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+         QString::number(game_.processId()), QStringLiteral("--name"), QStringLiteral("Zarnok")});
     QVERIFY(search.waitForFinished(kPatienceMs));
     const QStringList windows =
         QString::fromUtf8(search.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
@@ -256,20 +266,15 @@ void TestPlay::closingTheWindowKeepsTheMatAndTheSettings() {
 }
 
 // The mat as the program left it, and as the driver shows it after replaying the recording.
-void TestPlay::theRecordingReplaysToTheSameMat() {
+QJsonObject TestPlay::playedMat() const {
     QFile stateFile(home_.filePath(QStringLiteral("state.json")));
-    QVERIFY(stateFile.open(QIODevice::ReadOnly));
-    const QJsonObject played = QJsonDocument::fromJson(stateFile.readAll()).object();
-    QProcess driver;
-    driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    driver.start(QStringLiteral(ZARNOK_DUEL),
-                 {QStringLiteral("--appdir"), QFileInfo(QStringLiteral(ZARNOK_GAME)).path(),
-                  QStringLiteral("--db"), database_, recording_});
-    QVERIFY(driver.waitForFinished(kPatienceMs));
-    const QList<QByteArray> lines = driver.readAllStandardOutput().trimmed().split('\n');
-    QCOMPARE(driver.exitCode(), 0);
-    const QJsonObject replayed = QJsonDocument::fromJson(lines.last()).object();
-    // Names the first difference, should there be one.
+    if (!stateFile.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(stateFile.readAll()).object();
+}
+
+// Names the first difference, should there be one.
+void TestPlay::compareMats(const QJsonObject& replayed, const QJsonObject& played) {
     auto json = [](const QJsonValue& value) {
         return QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact));
     };
@@ -283,6 +288,44 @@ void TestPlay::theRecordingReplaysToTheSameMat() {
         }
     }
     QCOMPARE(replayed, played);
+}
+
+void TestPlay::theRecordingReplaysToTheSameMat() {
+    const QJsonObject played = playedMat();
+    QVERIFY(!played.isEmpty());
+    QProcess driver;
+    driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    driver.start(QStringLiteral(ZARNOK_DUEL),
+                 {QStringLiteral("--appdir"), QFileInfo(QStringLiteral(ZARNOK_GAME)).path(),
+                  QStringLiteral("--db"), database_, recording_});
+    QVERIFY(driver.waitForFinished(kPatienceMs));
+    const QList<QByteArray> lines = driver.readAllStandardOutput().trimmed().split('\n');
+    QCOMPARE(driver.exitCode(), 0);
+    compareMats(QJsonDocument::fromJson(lines.last()).object(), played);
+}
+
+// The recording played back in the window, with no hand on the mouse: closed once the drag is
+// over, the mat is the one the player left.
+void TestPlay::theRecordingPlaysBackInTheWindow() {
+    if (dragged_.isEmpty())
+        QSKIP("the hand dealt holds no monster");
+    const QJsonObject played = playedMat();
+    QVERIFY(!played.isEmpty());
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("ZARNOK_STATE_FILE"),
+               home_.filePath(QStringLiteral("replayed.json")));
+    game_.setProcessEnvironment(env);
+    seen_.clear();
+    startGame({QStringLiteral("--replay"), recording_});
+    QVERIFY(waitFor(QStringLiteral("P1PicMonsterZone 0"),
+                    [this](const Seen& s) { return s.what == card_; }));
+    // The end of the drag clears the description of the emptied hand slot.
+    QVERIFY(waitFor(dragged_, [](const Seen& s) { return s.tooltip.isEmpty(); }));
+    closeMatWindow();
+    QVERIFY(game_.waitForFinished(kPatienceMs));
+    QFile stateFile(home_.filePath(QStringLiteral("replayed.json")));
+    QVERIFY(stateFile.open(QIODevice::ReadOnly));
+    compareMats(QJsonDocument::fromJson(stateFile.readAll()).object(), played);
 }
 
 void TestPlay::cleanupTestCase() {
