@@ -63,8 +63,10 @@ void DuelRecorder::stopRecording() {
     if (!file_.isOpen())
         return;
     settleRightClick();
-    for (; written_ < lines_.size(); ++written_) {  // a dialog still open counts as answered now
-        file_.write(lines_[written_].text.toUtf8() + '\n');
+    // A dialog still open counts as answered now.
+    for (int line = written_; line < lines_.size(); ++line) {
+        if (!lines_[line].done)
+            closeDialog(line);
     }
     file_.write(QStringLiteral("wait %1\nstate\n").arg(seconds(clockMs())).toUtf8());
     file_.close();
