@@ -1,10 +1,13 @@
 // Zarnok: one duelist against the computer on a golden mat.
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QProcess>
 #include <memory>
 
 #include "app/app_settings.h"
 #include "app/game_folders.h"
 #include "app/program.h"
+#include "app/replay.h"
 #include "app/screen_report.h"
 #include "app/single_instance.h"
 #include "app/splash_window.h"
@@ -12,11 +15,44 @@
 #include "engine/qt_scheduler.h"
 #include "ui/qt_audio_device.h"
 
+namespace {
+
+// zarnok [--record FILE | --replay FILE]
+struct RecordOrReplay {
+    QString record;
+    QString replay;
+
+    // A file that cannot be written or read is reported; the game then plays as usual.
+    void startOn(zarnok::Program& program) const {
+        if (!replay.isEmpty())
+            zarnok::replay::startReplay(program, replay);
+        if (!record.isEmpty())
+            zarnok::replay::startRecording(program, record);
+    }
+};
+
+RecordOrReplay parseCommandLine() {
+    QCommandLineParser parser;
+    const QCommandLineOption record(QStringLiteral("record"),
+                                    QStringLiteral("Records the duel into FILE."),
+                                    QStringLiteral("FILE"));
+    const QCommandLineOption replay(QStringLiteral("replay"),
+                                    QStringLiteral("Plays a recorded duel back."),
+                                    QStringLiteral("FILE"));
+    parser.addOptions({record, replay});
+    parser.addHelpOption();
+    parser.process(*QCoreApplication::instance());
+    return {parser.value(record), parser.value(replay)};
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zarnok"));
     QApplication::setApplicationVersion(QStringLiteral(ZARNOK_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(ZARNOK_APP_ID));
+    const RecordOrReplay recordOrReplay = parseCommandLine();
     zarnok::SingleInstance instance;
     if (!instance.isFirst())
         return 0;
@@ -40,6 +76,7 @@ int main(int argc, char* argv[]) {
             program->askForDatabaseFirst(database.failure);
         program->onQuit = [&instance] { instance.release(); };
         report = std::make_unique<zarnok::ScreenReport>(program->mat(), program->window().view());
+        recordOrReplay.startOn(*program);
     };
     const auto openMat = [&] {
         buildGame();
@@ -47,7 +84,13 @@ int main(int argc, char* argv[]) {
     };
     zarnok::showSplash(splashTime, folders.appDir, openMat, buildGame);
     const int code = QApplication::exec();
-    if (program)
-        program->writeStateFile();
+    if (!program)
+        return code;
+    zarnok::replay::stopRecording(*program);
+    program->writeStateFile();
+    if (!program->restartWith.isEmpty()) {
+        instance.release();
+        QProcess::startDetached(QCoreApplication::applicationFilePath(), program->restartWith);
+    }
     return code;
 }

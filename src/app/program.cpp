@@ -11,6 +11,7 @@
 #include "duel/game.h"
 #include "duel/mat_fields.h"
 #include "duel/mat_setup.h"
+#include "engine/input.h"
 #include "ui/twips_view.h"
 
 Q_LOGGING_CATEGORY(lcProgram, "zarnok.app")
@@ -28,9 +29,11 @@ GameMat& withSavedVolume(GameMat& mat) {
 }  // namespace
 
 Program::Program(const QString& appDir, const QString& dbPath)
-    : dialogs_(appDir),
+    : random_(Random::clockSeed()),  // one seed for the whole run, so a replay can repeat it
+      dialogs_(appDir),
+      recorder_(scheduler_, dialogs_),
       audio_(scheduler_),
-      mat_(Services{scheduler_, random_, dialogs_, audio_}, appDir, dbPath),
+      mat_(Services{scheduler_, random_, recorder_, audio_}, appDir, dbPath),
       window_(withSavedVolume(mat_)),
       battle_(
           mat_, *mat_.frmBattle.window, [this] { return mat_.frmBattle.modal; },
@@ -38,7 +41,7 @@ Program::Program(const QString& appDir, const QString& dbPath)
       gameEnd_(
           mat_, *mat_.frmGameEnd.window, [] { return false; },
           [this] { return window_.view().scale(); }, &window_) {
-    scheduler_.setFailureReporter([this](const QString& failure) { dialogs_.message(failure); });
+    scheduler_.setFailureReporter([this](const QString& failure) { recorder_.message(failure); });
     dialogs_.attach(&window_,
                     [this](const QPointF& twips) { return window_.view().twipsToGlobal(twips); });
     window_.onClose = [this] { closeMat(); };
@@ -50,6 +53,9 @@ void Program::start() {
     // The mat loads once its first frame is on screen, so the player sees it at once.
     window_.onFirstFrame = [this] {
         scheduler_.runEvent([this] {
+            recorder_.begin(mat_, random_.seed());
+            if (onMatLoad)
+                onMatLoad();
             reportDatabaseProblem();
             Form_Load(mat_);
         });
@@ -67,10 +73,11 @@ void Program::reportDatabaseProblem() {
 void Program::closeMat() {
     if (const auto failure = settings::writeAtClose(mat_.DbPath, mat_.mmcAudio.volume()))
         dialogs_.message(*failure);
-    mat_.mmcAudio.command(QStringLiteral("Close"));
+    input::close(scheduler_, *mat_.Game_Mat);
 }
 
 void Program::quitNow() {
+    recorder_.stopRecording();
     writeStateFile();
     if (onQuit)
         onQuit();

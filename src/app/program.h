@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
+#include "app/duel_recorder.h"
 #include "duel/game_mat.h"
 #include "engine/qt_scheduler.h"
 #include "engine/random.h"
@@ -27,7 +29,14 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     GameMat& mat() { return mat_; }
     MatWindow& window() { return window_; }
+    Random& random() { return random_; }
+    // Keeps the journal of the duel from the mat's load on; see app/replay.h.
+    DuelRecorder& recorder() { return recorder_; }
 
+    // Runs as the mat loads, before the load itself (a replay starts its clock here).
+    std::function<void()> onMatLoad;
+    // The arguments of a fresh start once this program has ended (a replay chosen mid-duel).
+    QStringList restartWith;
     // Runs just before the program ends at once ("Quit" of the game-end dialog).
     std::function<void()> onQuit;
     // Ends the program at once: no close handling, no settings written.
@@ -43,6 +52,7 @@ private:
     QtScheduler scheduler_;
     Random random_;
     QtDialogs dialogs_;
+    DuelRecorder recorder_;
     QtAudioDevice audio_;
     GameMat mat_;
     MatWindow window_;

@@ -124,8 +124,9 @@ public:
     std::function<void(int keyCode)> onKeyPress;
     std::function<void()> onMouseMove;
     std::function<void()> onGotFocus;
-    std::function<void()> onResize;  // windows: after the window state changed
-    std::function<void()> onClose;   // windows: the window system asks to close it
+    std::function<void()> onResize;       // windows: after the window state changed
+    std::function<void()> onClose;        // windows: the window system asks to close it
+    std::function<void()> onQueryUnload;  // windows: the window is about to close
     std::function<void()> onPictureChange;
     std::function<void()> onDragStart;
     std::function<void()> onDragComplete;

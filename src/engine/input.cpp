@@ -7,10 +7,13 @@ namespace zarnok::input {
 
 namespace {
 
-bool deliver(Scheduler& scheduler, Control& control, const std::function<void()>& handler) {
-    if (!control.isReachable()) {
+using Kind = Event::Kind;
+
+bool deliver(Scheduler& scheduler, const Event& event, const std::function<void()>& handler) {
+    if (!event.control.isReachable()) {
         return false;
     }
+    scheduler.noteInput(event);
     if (handler) {
         scheduler.runEvent(handler);
     }
@@ -23,7 +26,7 @@ bool click(Scheduler& scheduler, Control& control) {
     if (control.kind() == Control::Kind::Option && control.isReachable()) {
         control.setSelected(true);
     }
-    return deliver(scheduler, control, control.onClick);
+    return deliver(scheduler, {Kind::Click, control}, control.onClick);
 }
 
 bool doubleClick(Scheduler& scheduler, Control& control) {
@@ -35,27 +38,47 @@ bool doubleClick(Scheduler& scheduler, Control& control) {
 }
 
 bool secondClick(Scheduler& scheduler, Control& control) {
-    return deliver(scheduler, control, control.onDblClick);
+    return deliver(scheduler, {Kind::SecondClick, control}, control.onDblClick);
 }
 
 bool mouseDown(Scheduler& scheduler, Control& control, int button) {
+    const Event event{Kind::MouseDown, control, nullptr, button};
     if (!control.onMouseDown)
-        return deliver(scheduler, control, {});
-    return deliver(scheduler, control, [&control, button] { control.onMouseDown(button); });
+        return deliver(scheduler, event, {});
+    return deliver(scheduler, event, [&control, button] { control.onMouseDown(button); });
 }
 
 bool keyPress(Scheduler& scheduler, Control& control, int keyCode) {
+    const Event event{Kind::KeyPress, control, nullptr, keyCode};
     if (!control.onKeyPress)
-        return deliver(scheduler, control, {});
-    return deliver(scheduler, control, [&control, keyCode] { control.onKeyPress(keyCode); });
+        return deliver(scheduler, event, {});
+    return deliver(scheduler, event, [&control, keyCode] { control.onKeyPress(keyCode); });
 }
 
 bool mouseMove(Scheduler& scheduler, Control& control) {
-    return deliver(scheduler, control, control.onMouseMove);
+    return deliver(scheduler, {Kind::MouseMove, control}, control.onMouseMove);
 }
 
 bool gotFocus(Scheduler& scheduler, Control& control) {
-    return deliver(scheduler, control, control.onGotFocus);
+    return deliver(scheduler, {Kind::GotFocus, control}, control.onGotFocus);
+}
+
+bool type(Scheduler& scheduler, Control& control, const QString& text) {
+    return deliver(scheduler, {Kind::Type, control, nullptr, 0, text},
+                   [&control, &text] { control.setText(text); });
+}
+
+void windowState(Scheduler& scheduler, Control& window, bool minimized) {
+    scheduler.noteInput({Kind::WindowState, window, nullptr, minimized ? 1 : 0});
+    window.setMinimized(minimized);
+    if (window.onResize)
+        scheduler.runEvent(window.onResize);
+}
+
+void close(Scheduler& scheduler, Control& window) {
+    scheduler.noteInput({Kind::WindowClose, window});
+    if (window.onQueryUnload)
+        scheduler.runEvent(window.onQueryUnload);
 }
 
 bool closeRequest(Scheduler& scheduler, Control& window) {
@@ -71,11 +94,13 @@ bool acceptsDrop(const Control& target) {
 }
 
 void startDrag(Scheduler& scheduler, Control& source) {
+    scheduler.noteInput({Kind::DragStart, source});
     if (source.onDragStart)
         scheduler.runEvent(source.onDragStart);
 }
 
 void drop(Scheduler& scheduler, Control& source, Control& target) {
+    scheduler.noteInput({Kind::Drop, source, &target});
     scheduler.runEvent([&source, &target] {
         target.setPicture(source.picture());
         source.setPicture(Picture::none());
@@ -83,6 +108,7 @@ void drop(Scheduler& scheduler, Control& source, Control& target) {
 }
 
 void completeDrag(Scheduler& scheduler, Control& source) {
+    scheduler.noteInput({Kind::DragComplete, source});
     if (source.onDragComplete)
         scheduler.runEvent(source.onDragComplete);
 }

@@ -6,7 +6,7 @@
 namespace zarnok {
 
 Random::Random(std::optional<quint32> fixedSeed)
-    : fixedSeed_(fixedSeed), engine_(fixedSeed.value_or(5489u)) {
+    : fixedSeed_(fixedSeed), seed_(fixedSeed.value_or(5489u)), engine_(seed_) {
     if (!fixedSeed_) {
         seedFromClock();
     }
@@ -16,8 +16,19 @@ void Random::seedFromClock() {
     if (fixedSeed_) {
         return;
     }
+    seed_ = clockSeed();
+    engine_.seed(seed_);
+}
+
+void Random::fixSeed(quint32 seed) {
+    fixedSeed_ = seed;
+    seed_ = seed;
+    engine_.seed(seed);
+}
+
+quint32 Random::clockSeed() {
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-    engine_.seed(static_cast<quint32>(ticks ^ (ticks >> 32)));
+    return static_cast<quint32>(ticks ^ (ticks >> 32));
 }
 
 float Random::next() {

@@ -13,12 +13,18 @@ public:
     explicit Random(std::optional<quint32> fixedSeed = std::nullopt);
 
     void seedFromClock();  // no effect when the seed is fixed
-    float next();          // uniform in [0, 1)
+    // Fixes the seed from now on and starts the draws afresh from it (a replay's seed).
+    void fixSeed(quint32 seed);
+    // The seed of the draws: the fixed one, or the one last taken from the clock.
+    quint32 seed() const { return seed_; }
+    static quint32 clockSeed();
+    float next();  // uniform in [0, 1)
     // Int(n * r + 1) with the product in single precision, kept within 1..n.
     int draw1ToN(int n);
 
 private:
     std::optional<quint32> fixedSeed_;
+    quint32 seed_ = 5489u;
     std::mt19937 engine_;
 };
 

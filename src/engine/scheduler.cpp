@@ -13,6 +13,15 @@ void Scheduler::setFailureReporter(std::function<void(const QString&)> reporter)
     reporter_ = std::move(reporter);
 }
 
+void Scheduler::setInputWatcher(std::function<void(const input::Event&)> watcher) {
+    inputWatcher_ = std::move(watcher);
+}
+
+void Scheduler::noteInput(const input::Event& event) const {
+    if (inputWatcher_)
+        inputWatcher_(event);
+}
+
 void Scheduler::runEvent(const std::function<void()>& event) {
     QString failure;
     try {

@@ -9,6 +9,9 @@
 namespace zarnok {
 
 class Timer;
+namespace input {
+struct Event;
+}
 
 class Scheduler {
 public:
@@ -28,12 +31,17 @@ public:
     void runEvent(const std::function<void()>& event);
     void setFailureReporter(std::function<void(const QString&)> reporter);
 
+    // Told of every input the game takes, just before it reacts (the duel recorder listens).
+    void setInputWatcher(std::function<void(const input::Event&)> watcher);
+    void noteInput(const input::Event& event) const;
+
     // Used by Timer only.
     virtual void startTimer(Timer& timer, int intervalMs) = 0;
     virtual void stopTimer(Timer& timer) = 0;
 
 private:
     std::function<void(const QString&)> reporter_;
+    std::function<void(const input::Event&)> inputWatcher_;
 };
 
 }  // namespace zarnok

@@ -31,6 +31,8 @@ void installMusic(GameMat& mat) {
     mat.CmdMusicClose->onClick = [&mat] { CmdMusicClose_Click(mat); };
     mat.Timer1->onTick = [&mat] { Timer1_Timer(mat); };
     mat.Timer1->setBackground(true);
+    // Closing the mat closes the audio device.
+    mat.Game_Mat->onQueryUnload = [&mat] { mat.mmcAudio.command(QStringLiteral("Close")); };
 }
 
 }  // namespace zarnok

@@ -10,6 +10,7 @@
 
 #include "duel/game_mat.h"
 #include "duel/mat_layout.h"
+#include "engine/input.h"
 #include "engine/scheduler.h"
 #include "ui/card_preview_item.h"
 #include "ui/control_scene.h"
@@ -73,9 +74,7 @@ void MatWindow::follow() {
 }
 
 void MatWindow::windowStateChanged() {
-    mat_.Game_Mat->setMinimized(isMinimized());
-    if (mat_.Game_Mat->onResize)
-        mat_.scheduler.runEvent(mat_.Game_Mat->onResize);
+    input::windowState(mat_.scheduler, *mat_.Game_Mat, isMinimized());
 }
 
 void MatWindow::changeEvent(QEvent* event) {

@@ -40,7 +40,10 @@ void GameLineEdit::focusInEvent(QFocusEvent* event) {
 }
 
 TextBoxItem::TextBoxItem(Control& control, Scheduler& scheduler, QGraphicsItem* parent)
-    : QGraphicsProxyWidget(parent), control_(control), edit_(new GameLineEdit(control, scheduler)) {
+    : QGraphicsProxyWidget(parent),
+      control_(control),
+      scheduler_(scheduler),
+      edit_(new GameLineEdit(control, scheduler)) {
     setWidget(edit_);
     setZValue(zvalue::kWindowed);
     // The line edit paints its text with a clip of its own, past the panel it stands in while
@@ -57,7 +60,7 @@ TextBoxItem::TextBoxItem(Control& control, Scheduler& scheduler, QGraphicsItem* 
 
 void TextBoxItem::typed(const QString& text) {
     typing_ = true;
-    control_.setText(text);
+    input::type(scheduler_, control_, text);
     typing_ = false;
 }
 

@@ -37,6 +37,7 @@ private:
     void typed(const QString& text);
 
     Control& control_;
+    Scheduler& scheduler_;
     GameLineEdit* edit_;
     bool typing_ = false;
     std::pair<int, int> shownSelection_{0, 0};

@@ -1,6 +1,7 @@
 // A duel played on screen: the real program, real mouse and keys through xdotool. The program
 // tells where its controls stand (ZARNOK_REPORT) and writes the mat as JSON when it ends
-// (ZARNOK_STATE_FILE); the test waits on those reports, never on the clock.
+// (ZARNOK_STATE_FILE); the test waits on those reports, never on the clock. The duel is
+// recorded (--record), and the recording replayed headless must end on the same mat.
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -43,6 +44,8 @@ private slots:
     void dealFillsTheHand();
     void handMonsterIsDraggedOntoAMonsterSlot();
     void closingTheWindowKeepsTheMatAndTheSettings();
+    void theRecordingReplaysToTheSameMat();
+    void theRecordingPlaysBackInTheWindow();
     void cleanupTestCase();
 
 private:
@@ -52,6 +55,9 @@ private:
     void xdo(const QStringList& arguments);
     QPoint centreOf(const QString& name) const { return seen_.value(name).rect.center(); }
     void closeMatWindow();
+    void startGame(const QStringList& arguments);
+    QJsonObject playedMat() const;
+    static void compareMats(const QJsonObject& replayed, const QJsonObject& played);
 
     QTemporaryDir home_;
     QProcess game_;
@@ -61,6 +67,8 @@ private:
                 QSettings::IniFormat};
     }
 
+    QString database_;  // the build's card database, copied; empty for an installed game
+    QString recording_;
     QString dragged_;  // the hand slot whose monster went onto the mat, and its card
     QString card_;
 };
@@ -86,14 +94,19 @@ void TestPlay::initTestCase() {
     // the program meanwhile do not lock it. An installed game makes the player's copy itself.
     const QString beside = QFileInfo(game()).dir().filePath(QStringLiteral("KorinCards.zdb"));
     if (QFileInfo::exists(beside)) {
-        const QString database = home_.filePath(QStringLiteral("KorinCards.zdb"));
-        QVERIFY(QFile::copy(beside, database));
-        settingsFile().setValue(QStringLiteral("Options/DataPath"), database);
+        database_ = home_.filePath(QStringLiteral("KorinCards.zdb"));
+        QVERIFY(QFile::copy(beside, database_));
+        settingsFile().setValue(QStringLiteral("Options/DataPath"), database_);
     }
     settingsFile().setValue(QStringLiteral("Options/Volume"), kVolume);
     game_.setProcessEnvironment(environment());
     game_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    game_.start(game(), {});
+    recording_ = home_.filePath(QStringLiteral("duel.zd"));
+    startGame({QStringLiteral("--record"), recording_});
+}
+
+void TestPlay::startGame(const QStringList& arguments) {
+    game_.start(game(), arguments);
     QVERIFY(game_.waitForStarted());
     // The splash is the program's only window until a click sends it away.
     xdo({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
@@ -200,12 +213,14 @@ void TestPlay::handMonsterIsDraggedOntoAMonsterSlot() {
     QVERIFY(waitFor(QStringLiteral("P1CmdAttack 0"), [](const Seen& b) { return b.shown; }));
 }
 
-// What a window manager does when the player closes the window: WM_DELETE_WINDOW.
+// What a window manager does when the player closes the window: WM_DELETE_WINDOW. The mat is
+// the window with a title: a tooltip under the mouse is a window of the program too.
 void TestPlay::closeMatWindow() {
     QProcess search;
-    search.start(QStringLiteral("xdotool"),
-                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                  QStringLiteral("--pid"), QString::number(game_.processId())});
+    search.start(
+        QStringLiteral("xdotool"),
+        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+         QString::number(game_.processId()), QStringLiteral("--name"), QStringLiteral("Zarnok")});
     QVERIFY(search.waitForFinished(kPatienceMs));
     const QStringList windows =
         QString::fromUtf8(search.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
@@ -258,6 +273,71 @@ void TestPlay::closingTheWindowKeepsTheMatAndTheSettings() {
                 .toString()
                 .endsWith(QLatin1String("KorinCards.zdb")));
     QCOMPARE(settings.value(QStringLiteral("Options/Volume")).toInt(), kVolume);
+}
+
+// The mat as the program left it, and as the driver shows it after replaying the recording.
+QJsonObject TestPlay::playedMat() const {
+    QFile stateFile(home_.filePath(QStringLiteral("state.json")));
+    if (!stateFile.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(stateFile.readAll()).object();
+}
+
+// Names the first difference, should there be one.
+void TestPlay::compareMats(const QJsonObject& replayed, const QJsonObject& played) {
+    auto json = [](const QJsonValue& value) {
+        return QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact));
+    };
+    for (const QString& part : played.keys()) {
+        const QJsonObject want = played.value(part).toObject();
+        const QJsonObject got = replayed.value(part).toObject();
+        for (const QString& key : want.keys()) {
+            QVERIFY2(want.value(key) == got.value(key),
+                     qPrintable(QStringLiteral("%1 %2: played %3, replayed %4")
+                                    .arg(part, key, json(want.value(key)), json(got.value(key)))));
+        }
+    }
+    QCOMPARE(replayed, played);
+}
+
+void TestPlay::theRecordingReplaysToTheSameMat() {
+    if (database_.isEmpty())
+        QSKIP("an installed game's recording is replayed headless by the build's own run");
+    const QJsonObject played = playedMat();
+    QVERIFY(!played.isEmpty());
+    QProcess driver;
+    driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    driver.start(QStringLiteral(ZARNOK_DUEL),
+                 {QStringLiteral("--appdir"), QFileInfo(QStringLiteral(ZARNOK_GAME)).path(),
+                  QStringLiteral("--db"), database_, recording_});
+    QVERIFY(driver.waitForFinished(kPatienceMs));
+    const QList<QByteArray> lines = driver.readAllStandardOutput().trimmed().split('\n');
+    QCOMPARE(driver.exitCode(), 0);
+    compareMats(QJsonDocument::fromJson(lines.last()).object(), played);
+}
+
+// The recording played back in the window, with no hand on the mouse: closed once the drag is
+// over, the mat is the one the player left.
+void TestPlay::theRecordingPlaysBackInTheWindow() {
+    if (dragged_.isEmpty())
+        QSKIP("the hand dealt holds no monster");
+    const QJsonObject played = playedMat();
+    QVERIFY(!played.isEmpty());
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("ZARNOK_STATE_FILE"),
+               home_.filePath(QStringLiteral("replayed.json")));
+    game_.setProcessEnvironment(env);
+    seen_.clear();
+    startGame({QStringLiteral("--replay"), recording_});
+    QVERIFY(waitFor(QStringLiteral("P1PicMonsterZone 0"),
+                    [this](const Seen& s) { return s.what == card_; }));
+    // The end of the drag clears the description of the emptied hand slot.
+    QVERIFY(waitFor(dragged_, [](const Seen& s) { return s.tooltip.isEmpty(); }));
+    closeMatWindow();
+    QVERIFY(game_.waitForFinished(kPatienceMs));
+    QFile stateFile(home_.filePath(QStringLiteral("replayed.json")));
+    QVERIFY(stateFile.open(QIODevice::ReadOnly));
+    compareMats(QJsonDocument::fromJson(stateFile.readAll()).object(), played);
 }
 
 void TestPlay::cleanupTestCase() {

@@ -70,7 +70,7 @@ Driver::Driver(const Options& options, QTextStream& out)
     : options_(options),
       out_(out),
       random_(options.seed),
-      dialogs_(out),
+      dialogs_(out, scheduler_),
       audio_(scheduler_, songLengthMs) {
     scheduler_.setFailureReporter([this](const QString& failure) { dialogs_.message(failure); });
 }
@@ -143,6 +143,12 @@ bool Driver::dispatch(Command& command) {
         dialogs_.queueAnswer(command.restTrimmed());
         return true;
     }
+    if (verb == QLatin1String("held")) {
+        dialogs_.queueHeldOpen(std::llround(command.next().toDouble() * 1000.0));
+        return true;
+    }
+    if (verb == QLatin1String("seed"))
+        return seed(command);
     start();
     if (verb == QLatin1String("click"))
         return input([&] { return click(command, false); });
@@ -162,8 +168,18 @@ bool Driver::dispatch(Command& command) {
         return input([&] { return window(command); });
     if (verb == QLatin1String("after"))
         return after(command);
+    if (verb == QLatin1String("at"))
+        return at(command);
+    if (verb == QLatin1String("close")) {  // what closing the window does to the game
+        input::close(scheduler_, *mat_->Game_Mat);
+        return true;
+    }
+    if (verb == QLatin1String("dragstart") || verb == QLatin1String("drop") ||
+        verb == QLatin1String("dragend") || verb == QLatin1String("secondclick"))
+        return input([&] { return dragPhase(verb, command); });
     if (verb == QLatin1String("type")) {
-        Control* box = control(command);
+        // No text box is one of a row: a number typed is text, not an index.
+        Control* box = control(command, false);
         if (box)
             box->setText(command.rest());
         return box != nullptr;
@@ -369,9 +385,7 @@ bool Driver::window(Command& command) {
     if (state != QLatin1String("normal") && state != QLatin1String("minimized")) {
         return fail(QStringLiteral("window normal or window minimized"));
     }
-    mat_->Game_Mat->setMinimized(state == QLatin1String("minimized"));
-    if (mat_->Game_Mat->onResize)
-        scheduler_.runEvent(mat_->Game_Mat->onResize);
+    input::windowState(scheduler_, *mat_->Game_Mat, state == QLatin1String("minimized"));
     return true;
 }
 
@@ -415,6 +429,58 @@ bool Driver::check() {
     out_ << "violation line " << lineNumber_ << ": " << violation->name << ": " << violation->detail
          << Qt::endl;
     return false;
+}
+
+// A recorded input: the command runs when the game's clock, counted from the mat's load, reads
+// `seconds` (at once when that time has passed).
+bool Driver::at(Command& command) {
+    const auto when = seconds(command);
+    if (!when)
+        return false;
+    const qint64 due = std::llround(*when * 1000.0);
+    const QString delayed = command.rest();
+    const int number = lineNumber_;
+    scheduler_.postAfter(std::max<qint64>(0, due - scheduler_.elapsedMs()),
+                         [this, delayed, number] { execute(delayed, number); });
+    return true;
+}
+
+// The seed of a recorded duel: it fixes every draw, so it comes before the mat loads.
+bool Driver::seed(Command& command) {
+    bool ok = false;
+    const quint32 value = command.next().toUInt(&ok);
+    if (!ok)
+        return fail(QStringLiteral("seed needs a number"));
+    if (mat_)
+        return fail(QStringLiteral("seed comes before the mat loads"));
+    random_.fixSeed(value);
+    return true;
+}
+
+// The steps of a drag and drop as the window delivers them, each at its own time, and the
+// second click of a double click whose first click came on its own.
+bool Driver::dragPhase(const QString& verb, Command& command) {
+    const QString what = command.line().trimmed();
+    Control* source = control(command);
+    if (!source)
+        return false;
+    if (verb == QLatin1String("secondclick"))
+        return input::secondClick(scheduler_, *source) || refuse(what);
+    if (verb == QLatin1String("dragstart")) {
+        if (!input::canDrag(*source))
+            return refuse(what);
+        input::startDrag(scheduler_, *source);
+    } else if (verb == QLatin1String("dragend")) {
+        input::completeDrag(scheduler_, *source);
+    } else {
+        Control* target = control(command);
+        if (!target)
+            return false;
+        if (!input::acceptsDrop(*target))
+            return refuse(what);
+        input::drop(scheduler_, *source, *target);
+    }
+    return true;
 }
 
 }  // namespace zarnok

@@ -66,6 +66,9 @@ private:
     bool check();
     std::optional<double> seconds(Command& command);
     bool input(const std::function<bool()>& deliver);
+    bool at(Command& command);
+    bool seed(Command& command);
+    bool dragPhase(const QString& verb, Command& command);
 
     Options options_;
     QTextStream& out_;

@@ -1,0 +1,78 @@
+// The journal of the duel on the mat, kept from the moment the mat loads: the seed of the draws,
+// every input the game took with its time on the game's clock, and how long each dialog stayed
+// open and what it answered, all as a zarnok-duel script. Recording writes the journal so far
+// to a file and then every line as it happens, so a file attached to a bug report holds the
+// duel up to the fault. The recorder stands between the game and the dialogs on screen.
+#pragma once
+
+#include <QFile>
+#include <QList>
+#include <QString>
+
+#include "engine/platform.h"
+
+namespace zarnok {
+
+class Control;
+class GameMat;
+class Scheduler;
+namespace input {
+struct Event;
+}
+
+class DuelRecorder : public Dialogs {
+public:
+    DuelRecorder(Scheduler& scheduler, Dialogs& screen);
+
+    // The mat loads now, with draws from `seed`: the game's clock of the journal starts.
+    void begin(GameMat& mat, quint32 seed);
+
+    // Writes the journal so far into `path` and every later line as it comes. False, with the
+    // reason in `error`, when the file cannot be written.
+    bool startRecording(const QString& path, QString* error);
+    // Ends the file with the time reached and a `state` line, so the replay shows the same mat.
+    void stopRecording();
+    bool isRecording() const { return file_.isOpen(); }
+    bool hasBegun() const { return mat_ != nullptr; }
+    // While a replay plays, it answers the dialogs instead of the player (nullptr: the player).
+    void answerWith(Dialogs* standIn) { standIn_ = standIn; }
+
+    void message(const QString& text) override;
+    std::optional<QString> chooseDatabase() override;
+    int popupMenu(const QList<Control*>& items, int leftTwips, int topTwips) override;
+
+private:
+    struct Line {
+        QString text;
+        bool done = true;     // a line waits while its dialog is open
+        qint64 openedMs = 0;  // when that dialog opened
+    };
+
+    void heard(const input::Event& event);
+    bool isRepeatedHover(const input::Event& event) const;
+    static bool counts(const input::Event& event);
+    static QString command(const input::Event& event);
+    void noteAt(const QString& command, bool done = true);
+    int note(const QString& text, bool done = true);
+    int openDialog();
+    void closeDialog(int line);
+    void settleRightClick();
+    void flush();
+    Dialogs& answering() { return standIn_ ? *standIn_ : screen_; }
+    qint64 clockMs() const;
+
+    Scheduler& scheduler_;
+    Dialogs& screen_;
+    Dialogs* standIn_ = nullptr;
+    GameMat* mat_ = nullptr;
+    qint64 loadMs_ = 0;
+    QList<Line> lines_;
+    int written_ = 0;  // lines already in the file
+    QFile file_;
+    int pendingRightClick_ = -1;  // a right click whose menu may still open
+    const Control* lastHover_ = nullptr;
+    bool changedSinceHover_ = true;
+    bool minimized_ = false;
+};
+
+}  // namespace zarnok

@@ -1,0 +1,202 @@
+#include "app/duel_replay.h"
+
+#include <QFile>
+#include <QMessageBox>
+#include <QTextStream>
+#include <QTimer>
+#include <cmath>
+
+#include "app/program.h"
+#include "engine/input.h"
+#include "ui/twips_view.h"
+
+namespace zarnok {
+
+namespace {
+
+qint64 milliseconds(const QString& seconds, bool* ok) {
+    return std::llround(seconds.toDouble(ok) * 1000.0);
+}
+
+// The verbs a recording holds, each with the input rule it goes through.
+const QStringList kRecordedVerbs = {
+    QStringLiteral("click"),  QStringLiteral("secondclick"), QStringLiteral("rclick"),
+    QStringLiteral("key"),    QStringLiteral("hover"),       QStringLiteral("dragstart"),
+    QStringLiteral("drop"),   QStringLiteral("dragend"),     QStringLiteral("type"),
+    QStringLiteral("window"), QStringLiteral("close")};
+
+}  // namespace
+
+std::unique_ptr<DuelReplay> DuelReplay::read(Program& program, const QString& path,
+                                             QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        *error = file.errorString();
+        return nullptr;
+    }
+    std::unique_ptr<DuelReplay> replay(new DuelReplay(program));
+    QTextStream in(&file);
+    for (int number = 1; !in.atEnd(); ++number) {
+        if (!replay->parse(in.readLine(), error)) {
+            *error = QStringLiteral("line %1: %2").arg(number).arg(*error);
+            return nullptr;
+        }
+    }
+    return replay;
+}
+
+DuelReplay::~DuelReplay() {
+    stop();
+}
+
+// One line of a recording: its seed, a dialog's time open or answer, or a timed input. The
+// driver's other commands (`wait`, `state`) mean nothing on screen.
+bool DuelReplay::parse(const QString& line, QString* error) {
+    const QString trimmed = line.trimmed();
+    const QString verb = trimmed.section(u' ', 0, 0);
+    const QString rest = line.section(u' ', 1);
+    bool ok = true;
+    if (trimmed.isEmpty() || trimmed.startsWith(u'#') || verb == QLatin1String("wait") ||
+        verb == QLatin1String("state")) {
+        return true;
+    } else if (verb == QLatin1String("seed")) {
+        seed_ = rest.trimmed().toUInt(&ok);
+    } else if (verb == QLatin1String("held")) {
+        heldOpenMs_.append(milliseconds(rest, &ok));
+    } else if (verb == QLatin1String("answer")) {
+        answers_.append(rest.trimmed());
+    } else if (verb == QLatin1String("at")) {
+        const Step step{milliseconds(rest.section(u' ', 0, 0), &ok), rest.section(u' ', 1)};
+        ok = ok && kRecordedVerbs.contains(step.command.section(u' ', 0, 0));
+        steps_.append(step);
+    } else {
+        ok = false;
+    }
+    if (!ok)
+        *error = QStringLiteral("not a recorded duel: %1").arg(trimmed);
+    return ok;
+}
+
+// --- playing -----------------------------------------------------------------------------------
+
+void DuelReplay::start() {
+    running_ = true;
+    loadMs_ = program_.scheduler().elapsedMs();
+    program_.recorder().answerWith(this);
+    program_.window().view().setInteractive(false);
+    timer_ = new QTimer(this);
+    timer_->setSingleShot(true);
+    timer_->setTimerType(Qt::PreciseTimer);
+    // Each input is an event of its own, which may come while the game pauses, as a player's.
+    connect(timer_, &QTimer::timeout, this, [this] {
+        play(steps_[next_++].command);
+        scheduleNext();
+    });
+    scheduleNext();
+}
+
+void DuelReplay::scheduleNext() {
+    if (next_ >= steps_.size()) {
+        stop();
+        return;
+    }
+    const qint64 now = program_.scheduler().elapsedMs() - loadMs_;
+    timer_->start(static_cast<int>(std::max<qint64>(0, steps_[next_].atMs - now)));
+}
+
+void DuelReplay::stop() {
+    if (!running_)
+        return;
+    running_ = false;
+    if (timer_)
+        timer_->stop();
+    program_.recorder().answerWith(nullptr);
+    program_.window().view().setInteractive(true);
+}
+
+// Finds the control a command names: its name and, for a control of a row, its index.
+Control* DuelReplay::control(QStringList& words) const {
+    const QString name = words.takeFirst();
+    bool indexed = false;
+    const int index = words.isEmpty() ? Control::kNoIndex : words.first().toInt(&indexed);
+    if (indexed) {
+        if (Control* found = program_.mat().find(name, index)) {
+            words.removeFirst();
+            return found;
+        }
+    }
+    return program_.mat().find(name);
+}
+
+void DuelReplay::play(const QString& command) {
+    QStringList words = command.split(u' ');
+    const QString verb = words.takeFirst();
+    Scheduler& scheduler = program_.scheduler();
+    if (verb == QLatin1String("window")) {
+        input::windowState(scheduler, *program_.mat().Game_Mat,
+                           words.value(0) == QLatin1String("minimized"));
+        return;
+    }
+    if (verb == QLatin1String("close"))
+        return;                           // the player who watches keeps the window
+    if (verb == QLatin1String("type")) {  // the text is all the rest, blanks and all
+        const QString name = command.section(u' ', 1, 1);
+        if (Control* box = program_.mat().find(name))
+            input::type(scheduler, *box, command.section(u' ', 2));
+        return;
+    }
+    Control* target = words.isEmpty() ? nullptr : control(words);
+    if (!target)
+        return;
+    if (verb == QLatin1String("click")) {
+        input::click(scheduler, *target);
+    } else if (verb == QLatin1String("secondclick")) {
+        input::secondClick(scheduler, *target);
+    } else if (verb == QLatin1String("rclick")) {
+        menuChoice_ = words.isEmpty() ? -1 : words.first().toInt();
+        input::mouseDown(scheduler, *target, 2);
+        menuChoice_ = -1;
+    } else if (verb == QLatin1String("key")) {
+        input::keyPress(scheduler, *target, words.value(0).toInt());
+    } else if (verb == QLatin1String("hover")) {
+        input::mouseMove(scheduler, *target);
+    } else if (verb == QLatin1String("dragstart")) {
+        if (input::canDrag(*target))
+            input::startDrag(scheduler, *target);
+    } else if (verb == QLatin1String("dragend")) {
+        input::completeDrag(scheduler, *target);
+    } else if (Control* to = words.isEmpty() ? nullptr : control(words)) {
+        if (input::acceptsDrop(*to))
+            input::drop(scheduler, *target, *to);
+    }
+}
+
+// --- the dialogs, as they went ---------------------------------------------------------------
+
+void DuelReplay::holdOpen() {
+    if (!heldOpenMs_.isEmpty())
+        program_.scheduler().pause(static_cast<double>(heldOpenMs_.takeFirst()) / 1000.0);
+}
+
+void DuelReplay::message(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zarnok"), text, QMessageBox::Ok,
+                    &program_.window());
+    box.show();
+    holdOpen();
+}
+
+std::optional<QString> DuelReplay::chooseDatabase() {
+    holdOpen();
+    const QString answer = answers_.isEmpty() ? QStringLiteral("cancel") : answers_.takeFirst();
+    if (answer == QLatin1String("cancel"))
+        return std::nullopt;
+    return answer;
+}
+
+int DuelReplay::popupMenu(const QList<Control*>& items, int, int) {
+    const int choice = menuChoice_;
+    holdOpen();
+    return choice >= 0 && choice < items.size() ? choice : -1;
+}
+
+}  // namespace zarnok

@@ -1,0 +1,62 @@
+// A recorded duel played back on the mat at real speed: each input comes at its time on the
+// game's clock, counted from the mat's load, through the same input rules as the player's, and
+// every dialog stays open as long as it did and gives the recorded answer. The player watches;
+// the mat takes no input from him until the last recorded input has come.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "engine/platform.h"
+
+class QTimer;
+
+namespace zarnok {
+
+class Program;
+
+class DuelReplay : public QObject, public Dialogs {
+    Q_OBJECT
+public:
+    // Reads a file of zarnok --record; nothing, with the reason in `error`, when it is not one.
+    static std::unique_ptr<DuelReplay> read(Program& program, const QString& path, QString* error);
+    ~DuelReplay() override;
+
+    quint32 seed() const { return seed_; }
+    // Plays from the mat's load, which happens now.
+    void start();
+    bool isRunning() const { return running_; }
+    void stop();
+
+    void message(const QString& text) override;
+    std::optional<QString> chooseDatabase() override;
+    int popupMenu(const QList<Control*>& items, int leftTwips, int topTwips) override;
+
+private:
+    struct Step {
+        qint64 atMs = 0;
+        QString command;
+    };
+    explicit DuelReplay(Program& program) : program_(program) {}
+    bool parse(const QString& line, QString* error);
+    void scheduleNext();
+    void play(const QString& command);
+    Control* control(QStringList& words) const;
+    void holdOpen();
+
+    Program& program_;
+    quint32 seed_ = 0;
+    QList<Step> steps_;
+    QList<qint64> heldOpenMs_;
+    QStringList answers_;
+    int next_ = 0;
+    int menuChoice_ = -1;
+    qint64 loadMs_ = 0;
+    bool running_ = false;
+    QTimer* timer_ = nullptr;
+};
+
+}  // namespace zarnok

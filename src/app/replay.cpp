@@ -1,0 +1,62 @@
+#include "app/replay.h"
+
+#include "app/duel_replay.h"
+#include "app/program.h"
+
+namespace zarnok::replay {
+
+namespace {
+
+DuelReplay* running(Program& program) {
+    return program.window().findChild<DuelReplay*>();
+}
+
+}  // namespace
+
+bool startRecording(Program& program, const QString& path) {
+    QString error;
+    if (program.recorder().startRecording(path, &error))
+        return true;
+    program.recorder().message(QStringLiteral("Cannot record into %1: %2").arg(path, error));
+    return false;
+}
+
+void stopRecording(Program& program) {
+    program.recorder().stopRecording();
+}
+
+bool isRecording(Program& program) {
+    return program.recorder().isRecording();
+}
+
+bool startReplay(Program& program, const QString& path) {
+    QString error;
+    std::unique_ptr<DuelReplay> replay = DuelReplay::read(program, path, &error);
+    if (!replay) {
+        program.recorder().message(QStringLiteral("Cannot replay %1: %2").arg(path, error));
+        return false;
+    }
+    if (program.recorder().hasBegun()) {
+        // The duel on the mat cannot be unwound: the replay gets a program of its own.
+        program.restartWith = {QStringLiteral("--replay"), path};
+        program.window().close();
+        return true;
+    }
+    program.random().fixSeed(replay->seed());
+    DuelReplay* playing = replay.release();
+    playing->setParent(&program.window());
+    program.onMatLoad = [playing] { playing->start(); };
+    return true;
+}
+
+void stopReplay(Program& program) {
+    if (DuelReplay* replay = running(program))
+        replay->stop();
+}
+
+bool isReplaying(Program& program) {
+    const DuelReplay* replay = running(program);
+    return replay && replay->isRunning();
+}
+
+}  // namespace zarnok::replay

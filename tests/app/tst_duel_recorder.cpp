@@ -1,0 +1,124 @@
+// A duel played on virtual time through the recorder, with inputs that come during the game's
+// pauses, a menu and a message box that take the player a while, and the recording started in
+// the middle of the duel: the driver replays the file to the same mat.
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/duel_recorder.h"
+#include "driver.h"
+#include "duel/game.h"
+#include "duel/mat_fields.h"
+#include "duel/mat_setup.h"
+#include "engine/input.h"
+#include "engine/random.h"
+#include "engine/virtual_scheduler.h"
+#include "music/mp3_duration.h"
+#include "music/virtual_audio_device.h"
+
+namespace zarnok {
+namespace {
+
+constexpr quint32 kSeed = 4242;
+
+// A player who takes his time over every dialog, while the game's clock runs on.
+class SlowPlayer : public Dialogs {
+public:
+    explicit SlowPlayer(Scheduler& time) : time_(time) {}
+    void message(const QString&) override { time_.pause(1.2); }
+    std::optional<QString> chooseDatabase() override { return std::nullopt; }
+    int popupMenu(const QList<Control*>&, int, int) override {
+        time_.pause(0.7);
+        return 1;  // defence mode
+    }
+
+private:
+    Scheduler& time_;
+};
+
+qint64 songLengthMs(const QString& path) {
+    return mp3FileDurationMs(path).value_or(60000);
+}
+
+}  // namespace
+
+class TestDuelRecorder : public QObject {
+    Q_OBJECT
+private slots:
+    void aRecordedDuelReplaysToTheSameMat();
+};
+
+void TestDuelRecorder::aRecordedDuelReplaysToTheSameMat() {
+    QTemporaryDir folder;
+    const QString appDir = QStringLiteral(ZARNOK_APPDIR "/");
+    const QString database = folder.filePath(QStringLiteral("KorinCards.zdb"));
+    QVERIFY(QFile::copy(appDir + QStringLiteral("KorinCards.zdb"), database));
+    const QString file = folder.filePath(QStringLiteral("duel.zd"));
+
+    VirtualScheduler time;
+    Random random(kSeed);
+    SlowPlayer player(time);
+    DuelRecorder recorder(time, player);
+    VirtualAudioDevice audio(time, songLengthMs);
+    GameMat mat(Services{time, random, recorder, audio}, appDir, database);
+    installGame(mat);
+    time.setFailureReporter([&recorder](const QString& failure) { recorder.message(failure); });
+    recorder.begin(mat, random.seed());
+    time.runEvent([&mat] { Form_Load(mat); });
+
+    time.pause(3.5);  // the set-up panel is open
+    input::type(time, *mat.TxtDuelistName, QStringLiteral("42 Ann"));
+    input::keyPress(time, *mat.TxtDuelistName, 13);
+    // Started now, the file still holds the duel from the mat's load.
+    QVERIFY(recorder.startRecording(file, nullptr));
+    // A click and a hover that come while the deal pauses.
+    time.postAfter(300, [&] { input::click(time, *mat.P1CmdDeal); });
+    time.postAfter(350, [&] { input::mouseMove(time, *mat.P1PicCard[0]); });
+    input::click(time, *mat.P1CmdDeal);
+    time.pause(2);
+    int monster = 0;
+    while (monster < 5 && mat.isMagic(mat.P1Deck, mat.P1HandRow[monster]))
+        ++monster;
+    QVERIFY2(monster < 5, "the seed deals a monster");
+    input::startDrag(time, *mat.P1PicCard[monster]);
+    time.pause(0.4);
+    input::drop(time, *mat.P1PicCard[monster], *mat.P1PicMonsterZone[0]);
+    input::completeDrag(time, *mat.P1PicCard[monster]);
+    for (int i = 0; i < 5; ++i)
+        input::mouseMove(time, *mat.P1PicMonsterZone[0]);
+    input::mouseDown(time, *mat.P1PicMonsterZone[0], 2);
+    recorder.message(QStringLiteral("A word to the player"));
+    input::windowState(time, *mat.Game_Mat, true);
+    time.pause(1.9);
+    input::windowState(time, *mat.Game_Mat, false);
+    input::click(time, *mat.P1CmdDeal);  // the computer's turn, with its battles
+    time.pause(5);
+    input::close(time, *mat.Game_Mat);
+    time.pause(0.25);
+    recorder.stopRecording();
+
+    QFile recorded(file);
+    QVERIFY(recorded.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString script = QString::fromUtf8(recorded.readAll());
+    QVERIFY(script.contains(QStringLiteral("seed 4242\n")));
+    QVERIFY(script.contains(QStringLiteral("type TxtDuelistName 42 Ann\n")));
+    QVERIFY(script.contains(QStringLiteral("rclick P1PicMonsterZone 0 1\n")));
+    QVERIFY(script.contains(QStringLiteral("held 0.700\nheld 1.200\n")));
+    // Hovering on over a slot counts until a hover finds the mat unchanged: the first shows the
+    // card's text, the second changes nothing, the rest are left out.
+    QCOMPARE(script.count(QStringLiteral("hover P1PicMonsterZone 0\n")), 2);
+
+    QString output;
+    QTextStream out(&output);
+    Driver driver({appDir, database, 1u}, out);
+    recorded.seek(0);
+    QTextStream replay(&recorded);
+    QCOMPARE(driver.run(replay), 0);
+    const QString played = QJsonDocument(matState(mat)).toJson(QJsonDocument::Compact);
+    QCOMPARE(output.trimmed().section(u'\n', -1), played);
+}
+
+}  // namespace zarnok
+
+QTEST_GUILESS_MAIN(zarnok::TestDuelRecorder)
+#include "tst_duel_recorder.moc"
