@@ -18,7 +18,7 @@ qint64 milliseconds(const QString& seconds, bool* ok) {
     return std::llround(seconds.toDouble(ok) * 1000.0);
 }
 
-// The verbs a recording holds, each with the input rule it goes through.
+// The inputs a recording holds; each goes through the input rule the window uses.
 const QStringList kRecordedVerbs = {
     QStringLiteral("click"),  QStringLiteral("secondclick"), QStringLiteral("rclick"),
     QStringLiteral("key"),    QStringLiteral("hover"),       QStringLiteral("dragstart"),
