@@ -40,7 +40,6 @@ void setSideValues(const GameMat& mat, const Deck& deck, int row, bool faceDown,
 // full text, never its "<Defence Mode>".
 void fillBattleWindow(GameMat& mat, int i, int j, const BattleValue& v1, const BattleValue& v2) {
     BattleForm& f = mat.frmBattle;
-    battle::armForBattle(mat);
     const int humanRow = mat.P1MonsterRow[i];
     const int computerRow = mat.P2MonsterRow[j];
     ShowCardPicture(mat, mat.cardText(mat.P1Deck, humanRow, column::kName));
@@ -56,6 +55,16 @@ void fillBattleWindow(GameMat& mat, int i, int j, const BattleValue& v1, const B
     f.LblP2AttackValue->setCaption(v2 ? numberText(*v2) : QString());
 }
 
+// At instant speed the mat changes at once: no window, and no look at a surviving defender.
+bool showsBattles(const GameMat& mat) {
+    return mat.frmBattle.speed != BattleSpeed::Instant;
+}
+
+void lookAtDefender(GameMat& mat) {
+    if (showsBattles(mat))
+        mat.scheduler.pause(timings::kDefenceLook);
+}
+
 // A face-down human monster is shown; one that survives turns face down again after a look.
 void revealHuman(GameMat& mat, int i, bool survives) {
     Control* slot = mat.P1PicMonsterZone[i];
@@ -64,7 +73,7 @@ void revealHuman(GameMat& mat, int i, bool survives) {
     ShowCardPicture(mat, mat.cardText(mat.P1Deck, mat.P1MonsterRow[i], column::kName));
     slot->setPicture(mat.DBPicture->picture());
     if (survives) {
-        mat.scheduler.pause(timings::kDefenceLook);
+        lookAtDefender(mat);
         slot->setPicture(mat.P1PicDeckZone->picture());
     }
 }
@@ -79,7 +88,7 @@ void revealComputer(GameMat& mat, int j, bool survives) {
     slot->setPicture(mat.DBPicture->picture());
     slot->setTooltip(mat.monsterText(mat.P2Deck, row));
     if (survives) {
-        mat.scheduler.pause(timings::kDefenceLook);
+        lookAtDefender(mat);
         slot->setPicture(mat.P2PicDeckZone->picture());
         slot->setTooltip(QStringLiteral("<Defence Mode>"));
     }
@@ -138,8 +147,12 @@ bool fight(GameMat& mat, int i, int j) {
     SetBattleValues(mat, i, j);
     const BattleValue v1 = mat.P1MonsterAtk[i];
     const BattleValue v2 = mat.P2MonsterAtk[j];
+    // The window is filled at every speed, so the cards it looks up are the same.
+    if (showsBattles(mat))
+        battle::armForBattle(mat);
     fillBattleWindow(mat, i, j, v1, v2);
-    battle::showModal(mat);
+    if (showsBattles(mat))
+        battle::showModal(mat);
     const bool comparable = v1 && v2;
     revealHuman(mat, i, comparable && *v1 > *v2);
     revealComputer(mat, j, comparable && *v1 < *v2);

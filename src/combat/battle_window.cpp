@@ -25,6 +25,14 @@ constexpr qint16 kCountdownTicks = 10;
 // Digits past this size are ignored, so that sums and differences of values never overflow.
 constexpr qint64 kValueLimit = 1'000'000'000'000'000;
 
+// The window's pauses and intervals at the battle speed the player chose.
+double paced(const BattleForm& f, double seconds) {
+    return battlePause(f.speed, seconds);
+}
+int paced(const BattleForm& f, int milliseconds) {
+    return battleInterval(f.speed, milliseconds);
+}
+
 // A label text read by its leading numeric part: "1500" is 1500, "-200" is -200, and a text
 // without one ("Label1", the empty text of a missing card value) is 0. The window reads every
 // value this way, so no label it is given can stop the animation.
@@ -104,7 +112,7 @@ bool setUpFlames(GameMat& mat) {
     f.AniGif->setTop(loser->top());
     f.AniGif->setLeft(loser->left() - kFlameMargin);
     playMovie(f.AniGif, mat.AppDir + QStringLiteral("Lightflash.gif"));
-    mat.scheduler.pause(timings::kBattleFlash);
+    mat.scheduler.pause(paced(f, timings::kBattleFlash));
     return f.loaded;
 }
 
@@ -138,7 +146,7 @@ void endFlames(BattleForm& f) {
     f.P2BattleCard->setVisible(!human);
     f.TmrFlames->setInterval(0);
     f.PointsTick = 0;
-    f.TmrBattlePts->setInterval(timings::kCountdown);
+    f.TmrBattlePts->setInterval(paced(f, timings::kCountdown));
     for (Control* flame : f.AnimatedGif1)
         flame->hide();
 }
@@ -202,14 +210,14 @@ void Form_Load(GameMat& mat) {
     f.LblP2LifePoints->setCaption(mat.P2LabLifePts->caption());
     f.P2BattleCard->show();
     f.P1BattleCard->show();
-    f.TmrFlames->setInterval(timings::kFlamesLoad);
+    f.TmrFlames->setInterval(paced(f, timings::kFlamesLoad));
     f.FlameStep = kFlameArmed;
 }
 
 void armForBattle(GameMat& mat) {
     if (!mat.frmBattle.loaded)
         Form_Load(mat);
-    mat.frmBattle.TmrFlames->setInterval(timings::kFlames);
+    mat.frmBattle.TmrFlames->setInterval(paced(mat.frmBattle, timings::kFlames));
 }
 
 void showModal(GameMat& mat) {
@@ -257,7 +265,7 @@ void TmrBattlePts_Timer(GameMat& mat) {
     if (f.PointsTick != kCountdownTicks)
         return;
     f.TmrBattlePts->setInterval(0);
-    mat.scheduler.pause(timings::kBattleClose);
+    mat.scheduler.pause(paced(f, timings::kBattleClose));
     if (!f.loaded)
         return;
     f.window->hide();
@@ -271,7 +279,7 @@ void Command3_Click(GameMat& mat) {
     f.LblP2LifePoints->setCaption(QStringLiteral("8000"));
     f.P1BattleCard->show();
     f.P2BattleCard->show();
-    f.TmrFlames->setInterval(timings::kFlames);
+    f.TmrFlames->setInterval(paced(f, timings::kFlames));
     f.FlameStep = kFlameArmed;
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/battle_speed.h"
 #include "engine/control.h"
 #include "engine/timer.h"
 #include "music/audio_control.h"
@@ -56,6 +57,8 @@ struct BattleForm {
     qint16 FlameStep = 0, PointsTick = 0, PointsStep = 0;
     // The mat's battle routine is between its start and its finish (window and reveal pauses).
     bool battleRunning = false;
+    // The player's choice; read as each battle starts, so a change mid-battle waits for the next.
+    BattleSpeed speed = BattleSpeed::Normal;
 };
 
 // The game-end dialog.

@@ -141,6 +141,12 @@ bool Driver::dispatch(Command& command) {
                                    : input::keyPress(scheduler_, *target, command.next().toInt());
         return delivered || refuse(name);
     }
+    if (verb == QLatin1String("speed")) {
+        const auto speed = speedFromName(command.next());
+        if (speed)
+            mat_->frmBattle.speed = *speed;
+        return speed || fail(QStringLiteral("speed normal, fast or instant"));
+    }
     if (verb == QLatin1String("wait")) {
         scheduler_.pause(command.next().toDouble());
         return true;
