@@ -65,6 +65,7 @@ struct BattleForm {
 struct GameEndForm {
     Control* window = nullptr;  // frmGameEnd
     Control *LabMessage1, *LabMessage2, *imgWin, *imgLose, *CmdContinue, *CmdQuit, *Frame1;
+    Control* LabStatistics;  // the duelist's record, under the picture
 };
 
 class GameMat {
@@ -111,6 +112,9 @@ public:
 
     // Ends the program at once, without the close of the main window (set by the platform).
     std::function<void()> quitProgram;
+    // Counts a finished game in the duelist's statistics and returns the lines the game-end
+    // dialog shows of them (set by the platform; no statistics without it).
+    std::function<QString(const QString& duelist, bool won, qint64 margin)> recordGame;
 
     // --- duel state ---------------------------------------------------------------------------
     qint16 DeckSize = 0;
