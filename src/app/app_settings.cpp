@@ -10,6 +10,7 @@ namespace {
 
 const QString kDataPathKey = QStringLiteral("Options/DataPath");
 const QString kVolumeKey = QStringLiteral("Options/Volume");
+const QString kBattleSpeedKey = QStringLiteral("Options/BattleSpeed");
 constexpr int kFullVolume = 100;
 
 std::unique_ptr<QSettings> store() {
@@ -24,6 +25,10 @@ void write(const QString& key, const QVariant& value) {
 }
 
 }  // namespace
+
+QString settingsFile() {
+    return store()->fileName();
+}
 
 QString readDataPath() {
     return store()->value(kDataPathKey, QStringLiteral("NotSet")).toString();
@@ -41,6 +46,14 @@ int readVolume() {
 
 void writeVolume(int percent) {
     write(kVolumeKey, percent);
+}
+
+BattleSpeed readBattleSpeed() {
+    return speedFromName(store()->value(kBattleSpeedKey).toString()).value_or(BattleSpeed::Normal);
+}
+
+void writeBattleSpeed(BattleSpeed speed) {
+    write(kBattleSpeedKey, speedName(speed));
 }
 
 }  // namespace zarnok::settings

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "app/app_settings.h"
+#include "app/user_data_folder.h"
 #include "duel/game.h"
 #include "duel/mat_fields.h"
 #include "duel/mat_setup.h"
@@ -36,7 +37,17 @@ Program::Program(const QString& appDir, const QString& dbPath)
           [this] { return window_.view().scale(); }, &window_),
       gameEnd_(
           mat_, *mat_.frmGameEnd.window, [] { return false; },
-          [this] { return window_.view().scale(); }, &window_) {
+          [this] { return window_.view().scale(); }, &window_),
+      statistics_(userDataFolder() + QStringLiteral("/statistics.json"),
+                  [this](const QString& problem) { dialogs_.message(problem); }),
+      menu_(new GameMenu(window_, mat_, statistics_, recording_, settings::settingsFile())) {
+    mat_.frmBattle.speed = settings::readBattleSpeed();
+    menu_->onSpeedChanged = [](BattleSpeed speed) { settings::writeBattleSpeed(speed); };
+    mat_.recordGame = [this](const QString& duelist, bool won, qint64 margin) {
+        statistics_.record(duelist, won, margin);
+        menu_->statisticsChanged();
+        return summaryText(duelist, statistics_.duelists().value(duelist));
+    };
     scheduler_.setFailureReporter([this](const QString& failure) { dialogs_.message(failure); });
     dialogs_.attach(&window_,
                     [this](const QPointF& twips) { return window_.view().twipsToGlobal(twips); });
@@ -46,9 +57,14 @@ Program::Program(const QString& appDir, const QString& dbPath)
 void Program::start() {
     installGame(mat_);
     mat_.quitProgram = [this] { quitNow(); };
+    menu_->followState();
     window_.show();
-    // The mat loads once it is on screen, as the window's own load does.
-    scheduler_.post([this] { Form_Load(mat_); });
+    // The mat loads once it is on screen, as the window's own load does; a statistics file that
+    // cannot be read is reported over it.
+    scheduler_.post([this] {
+        statistics_.load();
+        Form_Load(mat_);
+    });
 }
 
 void Program::closeMat() {
