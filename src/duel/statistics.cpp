@@ -159,15 +159,19 @@ QString Statistics::save() const {
     return {};
 }
 
+QString marginText(qint64 margin) {
+    return margin > 0 ? QStringLiteral("+%1").arg(margin) : QString::number(margin);
+}
+
 QString summaryText(const QString& duelist, const DuelistRecord& r) {
     return QStringLiteral(
-               "%1: won %2, lost %3\nLongest winning streak: %4\nMargin best %5, worst %6")
+               "%1: %2 won, %3 lost\nLongest streak: %4\nBest margin: %5\n"
+               "Worst margin: %6")
         .arg(duelist)
         .arg(r.won)
         .arg(r.lost)
         .arg(r.longestStreak)
-        .arg(r.bestMargin)
-        .arg(r.worstMargin);
+        .arg(marginText(r.bestMargin), marginText(r.worstMargin));
 }
 
 }  // namespace zarnok

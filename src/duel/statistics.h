@@ -45,6 +45,9 @@ private:
     bool saveFailureReported_ = false;
 };
 
+// A margin with its sign: "+6200", "0", "-2300".
+QString marginText(qint64 margin);
+
 // The few lines the game-end dialog shows under its picture.
 QString summaryText(const QString& duelist, const DuelistRecord& record);
 

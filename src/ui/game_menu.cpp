@@ -32,6 +32,15 @@ constexpr SpeedEntry kSpeeds[] = {
     {BattleSpeed::Instant, "&Instant battles", Qt::Key_3},
 };
 
+// The menu in the mat's colours: parchment like the battle log, the deal button's red for the
+// entry under the mouse.
+const char* const kMenuStyle =
+    "QMenu { background: #fff0cd; color: #3c2004; border: 2px solid #8a5a1e; padding: 4px; }"
+    "QMenu::item { padding: 5px 28px 5px 26px; }"
+    "QMenu::item:selected { background: #962018; color: #ffde78; }"
+    "QMenu::item:disabled { color: #a8977e; }"
+    "QMenu::separator { height: 1px; background: #c89a56; margin: 4px 10px; }";
+
 const char* const kAbout =
     "<h3>Zarnok %1</h3>"
     "<p>A card duel for one player against the computer, on a golden mat.</p>"
@@ -53,6 +62,7 @@ GameMenu::GameMenu(MatWindow& window, GameMat& mat, const Statistics& statistics
       settingsFile_(std::move(settingsFile)),
       menu_(new QMenu(&window)),
       speeds_(new QActionGroup(this)) {
+    menu_->setStyleSheet(QString::fromLatin1(kMenuStyle));
     addEntry(QStringLiteral("&Statistics…"), QKeySequence(Qt::CTRL | Qt::Key_T),
              &GameMenu::showStatistics);
     addSpeeds();

@@ -35,9 +35,9 @@ StatisticsWindow::StatisticsWindow(const Statistics& statistics, QWidget* parent
     setWindowTitle(QStringLiteral("Zarnok Statistics"));
     table_->setHorizontalHeaderLabels(kColumns);
     table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
+    table_->setFocusPolicy(Qt::NoFocus);
     where_->setWordWrap(true);
     where_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -60,8 +60,8 @@ void StatisticsWindow::refresh() {
                                  QString::number(r.won),
                                  QString::number(r.lost),
                                  QString::number(r.longestStreak),
-                                 QString::number(r.bestMargin),
-                                 QString::number(r.worstMargin)};
+                                 marginText(r.bestMargin),
+                                 marginText(r.worstMargin)};
         for (int column = 0; column < values.size(); ++column)
             table_->setItem(row, column, cell(values[column], column > 0));
     }

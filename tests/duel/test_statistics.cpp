@@ -189,8 +189,8 @@ private slots:
         QCOMPARE(describe(stats->duelists().value(QStringLiteral("Korin"))),
                  QStringLiteral("1 0 1 1 2800 2800"));
         QCOMPARE(mat.frmGameEnd.LabStatistics->caption(),
-                 QStringLiteral("Korin: won 1, lost 0\nLongest winning streak: 1\n"
-                                "Margin best 2800, worst 2800"));
+                 QStringLiteral("Korin: 1 won, 0 lost\nLongest streak: 1\nBest margin: +2800\n"
+                                "Worst margin: +2800"));
     }
 };
 
