@@ -33,6 +33,7 @@ private slots:
     void duelistIsNamedOnTheSetUpPanel();
     void dealFillsTheHand();
     void handMonsterIsDraggedOntoAMonsterSlot();
+    void battleSpeedIsChosenByItsKey();
     void closingTheWindowKeepsTheMatAndTheSettings();
     void cleanupTestCase();
 
@@ -61,6 +62,7 @@ QProcessEnvironment TestPlay::environment() const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.filePath(QStringLiteral("run")));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("ZARNOK_REPORT"), QStringLiteral("1"));
     env.insert(QStringLiteral("ZARNOK_STATE_FILE"), home_.filePath(QStringLiteral("state.json")));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -191,6 +193,11 @@ void TestPlay::handMonsterIsDraggedOntoAMonsterSlot() {
     QVERIFY(waitFor(QStringLiteral("P1CmdAttack 0"), [](const Seen& b) { return b.shown; }));
 }
 
+// Ctrl+3 is "Instant battles" in the menu; the setting is written at once (checked at the end).
+void TestPlay::battleSpeedIsChosenByItsKey() {
+    xdo({QStringLiteral("key"), QStringLiteral("ctrl+3")});
+}
+
 // What a window manager does when the player closes the window: WM_DELETE_WINDOW.
 void TestPlay::closeMatWindow() {
     QProcess search;
@@ -249,6 +256,8 @@ void TestPlay::closingTheWindowKeepsTheMatAndTheSettings() {
                 .toString()
                 .endsWith(QLatin1String("KorinCards.zdb")));
     QCOMPARE(settings.value(QStringLiteral("Options/Volume")).toInt(), kVolume);
+    QCOMPARE(settings.value(QStringLiteral("Options/BattleSpeed")).toString(),
+             QStringLiteral("instant"));
 }
 
 void TestPlay::cleanupTestCase() {
