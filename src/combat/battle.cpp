@@ -148,10 +148,11 @@ bool fight(GameMat& mat, int i, int j) {
     const BattleValue v1 = mat.P1MonsterAtk[i];
     const BattleValue v2 = mat.P2MonsterAtk[j];
     // The window is filled at every speed, so the cards it looks up are the same.
-    if (showsBattles(mat))
+    const bool shown = showsBattles(mat);
+    if (shown)
         battle::armForBattle(mat);
     fillBattleWindow(mat, i, j, v1, v2);
-    if (showsBattles(mat))
+    if (shown)
         battle::showModal(mat);
     const bool comparable = v1 && v2;
     revealHuman(mat, i, comparable && *v1 > *v2);

@@ -57,7 +57,8 @@ struct BattleForm {
     qint16 FlameStep = 0, PointsTick = 0, PointsStep = 0;
     // The mat's battle routine is between its start and its finish (window and reveal pauses).
     bool battleRunning = false;
-    // The player's choice; read as each battle starts, so a change mid-battle waits for the next.
+    // The player's choice. A battle reads it as it starts (window or not) and the window at each
+    // of its steps; no speed changes what a battle does to the mat.
     BattleSpeed speed = BattleSpeed::Normal;
 };
 
