@@ -192,15 +192,19 @@ void GameMenu::toggleFullScreen() {
     followState();
 }
 
-// Shown without a modal loop of its own, like the menu.
+// Shown without a modal loop of its own, like the menu, and once however often it is asked for.
 void GameMenu::showAbout() {
-    auto* about = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("About Zarnok"),
-                                  QString::fromUtf8(kAbout).arg(QStringLiteral(ZARNOK_VERSION),
-                                                                QString::fromLatin1(qVersion())),
-                                  QMessageBox::Ok, &window_);
-    about->setAttribute(Qt::WA_DeleteOnClose);
-    about->setWindowModality(Qt::NonModal);
-    about->show();
+    if (!about_) {
+        about_ = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("About Zarnok"),
+                                 QString::fromUtf8(kAbout).arg(QStringLiteral(ZARNOK_VERSION),
+                                                               QString::fromLatin1(qVersion())),
+                                 QMessageBox::Ok, &window_);
+        about_->setAttribute(Qt::WA_DeleteOnClose);
+        about_->setWindowModality(Qt::NonModal);
+    }
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
 }
 
 }  // namespace zarnok

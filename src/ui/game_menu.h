@@ -12,6 +12,7 @@
 class QAction;
 class QActionGroup;
 class QMenu;
+class QMessageBox;
 
 namespace zarnok {
 
@@ -59,6 +60,7 @@ private:
     QAction *record_ = nullptr, *replay_ = nullptr, *fullScreen_ = nullptr, *leave_ = nullptr;
     QPointer<StatisticsWindow> statisticsWindow_;
     QPointer<HelpWindow> helpWindow_;
+    QPointer<QMessageBox> about_;
 };
 
 }  // namespace zarnok
