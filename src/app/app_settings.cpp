@@ -11,6 +11,7 @@ namespace {
 
 const QString kDataPathKey = QStringLiteral("Options/DataPath");
 const QString kVolumeKey = QStringLiteral("Options/Volume");
+const QString kBattleSpeedKey = QStringLiteral("Options/BattleSpeed");
 constexpr int kFullVolume = 100;
 
 std::unique_ptr<QSettings> store() {
@@ -19,6 +20,10 @@ std::unique_ptr<QSettings> store() {
 }
 
 }  // namespace
+
+QString settingsFile() {
+    return store()->fileName();
+}
 
 QString readDataPath() {
     return store()->value(kDataPathKey, QStringLiteral("NotSet")).toString();
@@ -41,6 +46,14 @@ std::optional<QString> writeAtClose(const QString& dataPath, int volumePercent) 
                "Your settings could not be saved to %1. The card database and the "
                "music volume chosen this time will not be remembered.")
         .arg(QDir::toNativeSeparators(settings->fileName()));
+}
+
+BattleSpeed readBattleSpeed() {
+    return speedFromName(store()->value(kBattleSpeedKey).toString()).value_or(BattleSpeed::Normal);
+}
+
+void writeBattleSpeed(BattleSpeed speed) {
+    store()->setValue(kBattleSpeedKey, speedName(speed));
 }
 
 }  // namespace zarnok::settings

@@ -1,17 +1,25 @@
 // The per-user settings ("Zarnok Game", section "Options"), kept in the user's configuration
-// folder: where the card database lies ("DataPath") and the music's loudness ("Volume").
+// folder: where the card database lies ("DataPath"), the music's loudness ("Volume") and how fast
+// battles are shown ("BattleSpeed").
 #pragma once
 
 #include <QString>
 #include <optional>
 
+#include "engine/battle_speed.h"
+
 namespace zarnok::settings {
 
+QString settingsFile();  // where the settings are kept, to tell the player
 QString readDataPath();  // "NotSet" when absent
 int readVolume();        // 0 to 100; full when absent or unreadable
 
 // Writes both when the main window closes. When the settings file cannot be written (a
 // read-only file or folder, a full disk), says so in words for the player.
 std::optional<QString> writeAtClose(const QString& dataPath, int volumePercent);
+
+BattleSpeed readBattleSpeed();  // normal when absent or unknown
+// Written the moment the player chooses it, so "Quit" keeps it too.
+void writeBattleSpeed(BattleSpeed speed);
 
 }  // namespace zarnok::settings

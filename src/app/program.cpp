@@ -7,6 +7,8 @@
 #include <cstdlib>
 
 #include "app/app_settings.h"
+#include "app/replay.h"
+#include "app/user_data_folder.h"
 #include "carddb/deck_loader.h"
 #include "duel/game.h"
 #include "duel/mat_fields.h"
@@ -40,7 +42,19 @@ Program::Program(const QString& appDir, const QString& dbPath)
           [this] { return window_.view().scale(); }, &window_),
       gameEnd_(
           mat_, *mat_.frmGameEnd.window, [] { return false; },
-          [this] { return window_.view().scale(); }, &window_) {
+          [this] { return window_.view().scale(); }, &window_),
+      statistics_(userDataFolder() + QStringLiteral("/statistics.json"),
+                  [this](const QString& problem) { dialogs_.message(problem); }),
+      menu_(new GameMenu(window_, mat_, statistics_, recording_, settings::settingsFile())) {
+    mat_.frmBattle.speed = settings::readBattleSpeed();
+    menu_->onSpeedChanged = [](BattleSpeed speed) { settings::writeBattleSpeed(speed); };
+    mat_.recordGame = [this](const QString& duelist, bool won, qint64 margin) {
+        statistics_.record(duelist, won, margin);
+        menu_->statisticsChanged();
+        return summaryText(duelist, statistics_.duelists().value(duelist));
+    };
+    recording_.recordDuel = [this] { replay::recordChosenFile(*this); };
+    recording_.replayDuel = [this] { replay::replayChosenFile(*this); };
     scheduler_.setFailureReporter([this](const QString& failure) { recorder_.message(failure); });
     dialogs_.attach(&window_,
                     [this](const QPointF& twips) { return window_.view().twipsToGlobal(twips); });
@@ -50,13 +64,16 @@ Program::Program(const QString& appDir, const QString& dbPath)
 void Program::start() {
     installGame(mat_);
     mat_.quitProgram = [this] { quitNow(); };
-    // The mat loads once its first frame is on screen, so the player sees it at once.
+    menu_->followState();
+    // The mat loads once its first frame is on screen, so the player sees it at once; a
+    // database or statistics file that cannot be used is reported over it.
     window_.onFirstFrame = [this] {
         scheduler_.runEvent([this] {
             recorder_.begin(mat_, random_.seed());
             if (onMatLoad)
                 onMatLoad();
             reportDatabaseProblem();
+            statistics_.load();
             Form_Load(mat_);
         });
     };

@@ -1,6 +1,7 @@
 // The running game: the Qt scheduler, the dialogs, the audio device, the mat and its windows.
 // It shows the mat, loads it once it is on screen, and handles the close of the main window.
-// The music's loudness comes from the settings and goes back to them when the mat closes.
+// The music's loudness comes from the settings and goes back to them when the mat closes; the
+// battle speed is saved when chosen; every finished game counts in the statistics.
 #pragma once
 
 #include <QString>
@@ -9,12 +10,15 @@
 
 #include "app/duel_recorder.h"
 #include "duel/game_mat.h"
+#include "duel/statistics.h"
 #include "engine/qt_scheduler.h"
 #include "engine/random.h"
 #include "ui/form_window.h"
+#include "ui/game_menu.h"
 #include "ui/mat_window.h"
 #include "ui/qt_audio_device.h"
 #include "ui/qt_dialogs.h"
+#include "ui/recording_hooks.h"
 
 namespace zarnok {
 
@@ -59,6 +63,9 @@ private:
     FormWindow battle_;
     FormWindow gameEnd_;
     QString databaseProblem_;
+    Statistics statistics_;
+    RecordingHooks recording_;  // what the menu's "Record…" and "Replay…" run
+    GameMenu* menu_;            // owned by the window
 };
 
 }  // namespace zarnok

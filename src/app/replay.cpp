@@ -1,5 +1,7 @@
 #include "app/replay.h"
 
+#include <QFileDialog>
+
 #include "app/duel_replay.h"
 #include "app/program.h"
 
@@ -57,6 +59,26 @@ void stopReplay(Program& program) {
 bool isReplaying(Program& program) {
     const DuelReplay* replay = running(program);
     return replay && replay->isRunning();
+}
+
+namespace {
+
+const QString kRecordingFilter = QStringLiteral("Zarnok duels (*.zd);;All files (*)");
+
+}  // namespace
+
+void recordChosenFile(Program& program) {
+    const QString path = QFileDialog::getSaveFileName(&program.window(), QStringLiteral("Record"),
+                                                      QStringLiteral("duel.zd"), kRecordingFilter);
+    if (!path.isEmpty())
+        startRecording(program, path);
+}
+
+void replayChosenFile(Program& program) {
+    const QString path = QFileDialog::getOpenFileName(&program.window(), QStringLiteral("Replay"),
+                                                      QString(), kRecordingFilter);
+    if (!path.isEmpty())
+        startReplay(program, path);
 }
 
 }  // namespace zarnok::replay

@@ -25,5 +25,10 @@ bool startReplay(Program& program, const QString& path);
 void stopReplay(Program& program);
 bool isReplaying(Program& program);
 
+// The menu's "Record…" and "Replay…": the file comes from a file dialog over the mat; a
+// cancelled dialog changes nothing.
+void recordChosenFile(Program& program);
+void replayChosenFile(Program& program);
+
 }  // namespace replay
 }  // namespace zarnok

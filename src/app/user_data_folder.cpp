@@ -1,13 +1,16 @@
 #include "app/user_data_folder.h"
 
+#include <QDir>
 #include <QStandardPaths>
 
 namespace zarnok {
 
 QString userDataFolder() {
     // Named like the settings ("Zarnok Game"), whatever the application object calls itself.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/Zarnok Game");
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                           QStringLiteral("/Zarnok Game");
+    QDir().mkpath(folder);
+    return folder;
 }
 
 }  // namespace zarnok

@@ -42,7 +42,6 @@ void setSideValues(const GameMat& mat, const Deck& deck, int row, bool faceDown,
 // full text, never its "<Defence Mode>".
 void fillBattleWindow(GameMat& mat, int i, int j, const BattleValue& v1, const BattleValue& v2) {
     BattleForm& f = mat.frmBattle;
-    battle::armForBattle(mat);
     const int humanRow = mat.P1MonsterRow[i];
     const int computerRow = mat.P2MonsterRow[j];
     ShowCardPicture(mat, mat.cardText(mat.P1Deck, humanRow, column::kName));
@@ -58,11 +57,17 @@ void fillBattleWindow(GameMat& mat, int i, int j, const BattleValue& v1, const B
     f.LblP2AttackValue->setCaption(v2 ? numberText(*v2) : QString());
 }
 
+// At instant speed the mat changes at once: no window, and no look at a surviving defender.
+bool showsBattles(const GameMat& mat) {
+    return mat.frmBattle.speed != BattleSpeed::Instant;
+}
+
 // The look at a revealed defender. False when the card left its slot meanwhile (a selection
 // mode's drag): there is nothing to turn back.
 bool lookedAt(GameMat& mat, const Control* slot) {
     const Picture revealed = slot->picture();
-    mat.scheduler.pause(timings::kDefenceLook);
+    if (showsBattles(mat))
+        mat.scheduler.pause(timings::kDefenceLook);
     return slot->picture() == revealed;
 }
 
@@ -176,8 +181,13 @@ bool fight(GameMat& mat, int i, int j) {
     SetBattleValues(mat, i, j);
     const BattleValue v1 = mat.P1MonsterAtk[i];
     const BattleValue v2 = mat.P2MonsterAtk[j];
+    // The window is filled at every speed, so the cards it looks up are the same.
+    const bool shown = showsBattles(mat);
+    if (shown)
+        battle::armForBattle(mat);
     fillBattleWindow(mat, i, j, v1, v2);
-    battle::showModal(mat);
+    if (shown)
+        battle::showModal(mat);
     const bool comparable = v1 && v2;
     revealHuman(mat, i, comparable && *v1 > *v2);
     revealComputer(mat, j, comparable && *v1 < *v2);

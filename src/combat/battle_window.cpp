@@ -26,6 +26,14 @@ constexpr qint16 kCountdownTicks = 10;
 // Longer numbers read as this, so that sums and differences of values never overflow.
 constexpr qint64 kValueLimit = 1'000'000'000'000'000;
 
+// The window's pauses and intervals at the battle speed the player chose.
+double paced(const BattleForm& f, double seconds) {
+    return battlePause(f.speed, seconds);
+}
+int paced(const BattleForm& f, int milliseconds) {
+    return battleInterval(f.speed, milliseconds);
+}
+
 // A label text read by its leading numeric part: "1500" is 1500, "-200" is -200, and a text
 // without one ("Label1", the empty text of a missing card value) is 0. The window reads every
 // value this way, so no label it is given can stop the animation.
@@ -132,7 +140,7 @@ bool setUpFlames(GameMat& mat) {
     f.AniGif->setLeft(loser->left() - kFlameMargin);
     playMovie(f.AniGif, mat.AppDir + QStringLiteral("Lightflash.gif"));
     const quint32 started = f.SequenceStarts;
-    mat.scheduler.pause(timings::kBattleFlash);
+    mat.scheduler.pause(paced(f, timings::kBattleFlash));
     return sameSequence(f, started);
 }
 
@@ -166,7 +174,7 @@ void endFlames(BattleForm& f) {
     f.P2BattleCard->setVisible(!human);
     f.TmrFlames->setInterval(0);
     f.PointsTick = 0;
-    f.TmrBattlePts->setInterval(timings::kCountdown);
+    f.TmrBattlePts->setInterval(paced(f, timings::kCountdown));
     for (Control* flame : f.AnimatedGif1)
         flame->hide();
 }
@@ -249,13 +257,13 @@ void Form_Load(GameMat& mat) {
     f.LblP2LifePoints->setCaption(mat.P2LabLifePts->caption());
     f.P2BattleCard->show();
     f.P1BattleCard->show();
-    startSequence(f, timings::kFlamesLoad);
+    startSequence(f, paced(f, timings::kFlamesLoad));
 }
 
 void armForBattle(GameMat& mat) {
     if (!mat.frmBattle.loaded)
         Form_Load(mat);
-    startSequence(mat.frmBattle, timings::kFlames);
+    startSequence(mat.frmBattle, paced(mat.frmBattle, timings::kFlames));
 }
 
 void showModal(GameMat& mat) {
@@ -305,7 +313,7 @@ void TmrBattlePts_Timer(GameMat& mat) {
     f.TmrBattlePts->setInterval(0);
     const quint32 started = f.SequenceStarts;
     f.closing = true;
-    mat.scheduler.pause(timings::kBattleClose);
+    mat.scheduler.pause(paced(f, timings::kBattleClose));
     f.closing = false;
     if (!sameSequence(f, started))
         return;
@@ -323,7 +331,7 @@ void Command3_Click(GameMat& mat) {
     f.LblP2LifePoints->setCaption(QStringLiteral("8000"));
     f.P1BattleCard->show();
     f.P2BattleCard->show();
-    startSequence(f, timings::kFlames);
+    startSequence(f, paced(f, timings::kFlames));
 }
 
 void Command1_Click(GameMat& mat) {

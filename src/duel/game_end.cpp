@@ -18,6 +18,17 @@ void playResult(GameMat& mat, Control* movie, bool shown, const char* file) {
     movie->setPlaying(shown);
 }
 
+// The game counts once in the statistics, when the dialog opens.
+QString recordGame(GameMat& mat, bool won) {
+    if (!mat.recordGame)
+        return {};
+    QString duelist = mat.LabP1Name->caption();
+    if (duelist.endsWith(QLatin1Char(':')))
+        duelist.chop(1);
+    const qint64 margin = GameMat::number(mat.P1LabLifePts) - GameMat::number(mat.P2LabLifePts);
+    return mat.recordGame(duelist, won, margin);
+}
+
 // The dialog's load: only when it opens, so a later check while it is open changes nothing.
 void loadGameEnd(GameMat& mat) {
     GameEndForm& dialog = mat.frmGameEnd;
@@ -31,6 +42,7 @@ void loadGameEnd(GameMat& mat) {
                              "Do you want to continue?")
             : QStringLiteral("It looks like you have lost this one.  Do not despare.  "
                              "Do you want to continue?"));
+    dialog.LabStatistics->setCaption(recordGame(mat, won));
     dialog.window->show();
 }
 

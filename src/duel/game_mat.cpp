@@ -158,6 +158,7 @@ void GameMat::buildGameEndForm() {
     f.imgLose = make(Kind::Movie, QStringLiteral("imgLose"), f.Frame1);
     f.CmdContinue = make(Kind::Button, QStringLiteral("CmdContinue"), f.Frame1);
     f.CmdQuit = make(Kind::Button, QStringLiteral("CmdQuit"), f.Frame1);
+    f.LabStatistics = make(Kind::Label, QStringLiteral("LabStatistics"), f.Frame1);
 }
 
 // --- cards ----------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/battle_speed.h"
 #include "engine/control.h"
 #include "engine/timer.h"
 #include "music/audio_control.h"
@@ -60,12 +61,16 @@ struct BattleForm {
     // lingering after the countdown sees whether another sequence took the window over.
     quint32 SequenceStarts = 0;
     bool closing = false;  // the window lingers after its countdown
+    // The player's choice. A battle reads it as it starts (window or not) and the window at each
+    // of its steps; no speed changes what a battle does to the mat.
+    BattleSpeed speed = BattleSpeed::Normal;
 };
 
 // The game-end dialog.
 struct GameEndForm {
     Control* window = nullptr;  // frmGameEnd
     Control *LabMessage1, *LabMessage2, *imgWin, *imgLose, *CmdContinue, *CmdQuit, *Frame1;
+    Control* LabStatistics;  // the duelist's record, under the picture
 };
 
 class GameMat {
@@ -114,6 +119,9 @@ public:
 
     // Ends the program at once, without the close of the main window (set by the platform).
     std::function<void()> quitProgram;
+    // Counts a finished game in the duelist's statistics and returns the lines the game-end
+    // dialog shows of them (set by the platform; no statistics without it).
+    std::function<QString(const QString& duelist, bool won, qint64 margin)> recordGame;
 
     // --- duel state ---------------------------------------------------------------------------
     qint16 DeckSize = 0;

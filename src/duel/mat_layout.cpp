@@ -129,6 +129,7 @@ void layoutGameEndForm(GameEndForm& f) {
         {f.imgLose, 240, 300, 1800, 1800},
         {f.CmdContinue, 2280, 2940, 1560, 495},
         {f.CmdQuit, 4200, 2940, 1560, 495},
+        {f.LabStatistics, 240, 2220, 1920, 1440},
     });
 }
 

@@ -28,4 +28,7 @@ constexpr int kCountdown = 100;        // each step of the life-point countdown
 constexpr int kMarquee = 400;          // the scrolling title while minimized
 constexpr int kSplash = 24500;         // the splash gives way to the mat
 
+// The fast battle speed plays the battle window's pauses and intervals at a quarter.
+constexpr int kFastBattleDivisor = 4;
+
 }  // namespace zarnok::timings

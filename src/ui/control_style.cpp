@@ -60,6 +60,7 @@ const QHash<QString, TextStyle>& styles() {
         t.insert(QStringLiteral("LblP2AttackValue"), style(160, false, kLight, centre));
         t.insert(QStringLiteral("LabMessage1"), style(260, true, QColor(90, 20, 6), wrapTop));
         t.insert(QStringLiteral("LabMessage2"), style(190, false, QColor(60, 32, 4), wrapTop));
+        t.insert(QStringLiteral("LabStatistics"), style(150, false, QColor(60, 32, 4), wrapTop));
         t.insert(QStringLiteral("LabCasketText"), style(160, false, QColor(60, 32, 4), wrapTop));
         t.insert(QStringLiteral("LabFangText1"), style(150, false, QColor(60, 32, 4), wrapTop));
         t.insert(QStringLiteral("LabFangText2"), style(150, false, QColor(60, 32, 4), wrapTop));

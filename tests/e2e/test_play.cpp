@@ -43,6 +43,7 @@ private slots:
     void duelistIsNamedOnTheSetUpPanel();
     void dealFillsTheHand();
     void handMonsterIsDraggedOntoAMonsterSlot();
+    void battleSpeedIsChosenByItsKey();
     void closingTheWindowKeepsTheMatAndTheSettings();
     void theRecordingReplaysToTheSameMat();
     void theRecordingPlaysBackInTheWindow();
@@ -77,6 +78,10 @@ QProcessEnvironment TestPlay::environment() const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.filePath(QStringLiteral("run")));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
+    // The build's game keeps its statistics here, never in the user's own data folder. An
+    // installed game runs with a fresh home already, where the install test finds its copy.
+    if (!database_.isEmpty())
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("ZARNOK_REPORT"), QStringLiteral("1"));
     env.insert(QStringLiteral("ZARNOK_STATE_FILE"), home_.filePath(QStringLiteral("state.json")));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -213,6 +218,11 @@ void TestPlay::handMonsterIsDraggedOntoAMonsterSlot() {
     QVERIFY(waitFor(QStringLiteral("P1CmdAttack 0"), [](const Seen& b) { return b.shown; }));
 }
 
+// Ctrl+3 is "Instant battles" in the menu; the setting is written at once (checked at the end).
+void TestPlay::battleSpeedIsChosenByItsKey() {
+    xdo({QStringLiteral("key"), QStringLiteral("ctrl+3")});
+}
+
 // What a window manager does when the player closes the window: WM_DELETE_WINDOW. The mat is
 // the window with a title: a tooltip under the mouse is a window of the program too.
 void TestPlay::closeMatWindow() {
@@ -273,6 +283,8 @@ void TestPlay::closingTheWindowKeepsTheMatAndTheSettings() {
                 .toString()
                 .endsWith(QLatin1String("KorinCards.zdb")));
     QCOMPARE(settings.value(QStringLiteral("Options/Volume")).toInt(), kVolume);
+    QCOMPARE(settings.value(QStringLiteral("Options/BattleSpeed")).toString(),
+             QStringLiteral("instant"));
 }
 
 // The mat as the program left it, and as the driver shows it after replaying the recording.

@@ -199,6 +199,12 @@ bool Driver::dispatch(Command& command) {
             return delivered || refuse(name);
         });
     }
+    if (verb == QLatin1String("speed")) {
+        const auto speed = speedFromName(command.next());
+        if (speed)
+            mat_->frmBattle.speed = *speed;
+        return speed || fail(QStringLiteral("speed normal, fast or instant"));
+    }
     if (verb == QLatin1String("wait"))
         return wait(command);
     if (verb == QLatin1String("check"))

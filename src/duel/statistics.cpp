@@ -1,0 +1,177 @@
+#include "duel/statistics.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QSaveFile>
+#include <algorithm>
+#include <limits>
+
+Q_LOGGING_CATEGORY(lcStatistics, "zarnok.duel.statistics")
+
+namespace zarnok {
+
+namespace {
+
+const QString kFormat = QStringLiteral("zarnok-statistics");
+constexpr int kVersion = 1;
+
+// A whole number in the JSON value, no smaller than `least`.
+bool readCount(const QJsonObject& entry, const char* key, qint64 least, qint64& out) {
+    const QJsonValue value = entry.value(QLatin1String(key));
+    const double number = value.toDouble(-1.0);
+    if (!value.isDouble() || number != static_cast<double>(static_cast<qint64>(number)) ||
+        number < static_cast<double>(least))
+        return false;
+    out = static_cast<qint64>(number);
+    return true;
+}
+
+bool readRecord(const QJsonObject& entry, DuelistRecord& record) {
+    constexpr qint64 kAny = -(qint64{1} << 53);  // as far as a JSON number is exact
+    qint64 won = 0, lost = 0, streak = 0, longest = 0;
+    if (!readCount(entry, "won", 0, won) || !readCount(entry, "lost", 0, lost) ||
+        !readCount(entry, "streak", 0, streak) || !readCount(entry, "longestStreak", 0, longest) ||
+        !readCount(entry, "bestMargin", kAny, record.bestMargin) ||
+        !readCount(entry, "worstMargin", kAny, record.worstMargin))
+        return false;
+    const qint64 limit = std::numeric_limits<int>::max();
+    if (won > limit || lost > limit || streak > longest || longest > won)
+        return false;
+    record.won = static_cast<int>(won);
+    record.lost = static_cast<int>(lost);
+    record.streak = static_cast<int>(streak);
+    record.longestStreak = static_cast<int>(longest);
+    return record.worstMargin <= record.bestMargin;
+}
+
+QJsonObject toJson(const DuelistRecord& r) {
+    return {{QStringLiteral("won"), r.won},
+            {QStringLiteral("lost"), r.lost},
+            {QStringLiteral("streak"), r.streak},
+            {QStringLiteral("longestStreak"), r.longestStreak},
+            {QStringLiteral("bestMargin"), r.bestMargin},
+            {QStringLiteral("worstMargin"), r.worstMargin}};
+}
+
+// statistics.json is kept as statistics.corrupt.json, or statistics.corrupt-2.json and so on
+// when an older copy is already there.
+QString freeCorruptName(const QString& file) {
+    const QFileInfo info(file);
+    const QString stem = info.dir().filePath(info.completeBaseName() + QStringLiteral(".corrupt"));
+    QString name = stem + QStringLiteral(".json");
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = stem + QStringLiteral("-%1.json").arg(n);
+    return name;
+}
+
+}  // namespace
+
+Statistics::Statistics(QString file, std::function<void(const QString&)> report)
+    : file_(std::move(file)), report_(std::move(report)) {}
+
+void Statistics::load() {
+    duelists_.clear();
+    QFile in(file_);
+    if (!in.exists())
+        return;
+    if (in.open(QIODevice::ReadOnly) && read(in.readAll()))
+        return;
+    in.close();
+    duelists_.clear();
+    keepCorruptFile();
+}
+
+bool Statistics::read(const QByteArray& bytes) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    const QJsonObject root = document.object();
+    if (error.error != QJsonParseError::NoError ||
+        root.value(QLatin1String("format")).toString() != kFormat ||
+        root.value(QLatin1String("version")).toInt() != kVersion ||
+        !root.value(QLatin1String("duelists")).isObject())
+        return false;
+    const QJsonObject duelists = root.value(QLatin1String("duelists")).toObject();
+    for (auto it = duelists.begin(); it != duelists.end(); ++it) {
+        DuelistRecord record;
+        if (!it.value().isObject() || !readRecord(it.value().toObject(), record))
+            return false;
+        duelists_.insert(it.key(), record);
+    }
+    return true;
+}
+
+void Statistics::keepCorruptFile() {
+    const QString kept = freeCorruptName(file_);
+    const bool moved = QFile::rename(file_, kept);
+    qCWarning(lcStatistics) << "unreadable statistics" << file_ << (moved ? "kept as" : "") << kept;
+    if (report_) {
+        report_(moved
+                    ? QStringLiteral("The statistics file %1 could not be read. It was kept as %2 "
+                                     "and the statistics start afresh.")
+                          .arg(QDir::toNativeSeparators(file_), QDir::toNativeSeparators(kept))
+                    : QStringLiteral("The statistics file %1 could not be read. The statistics "
+                                     "start afresh.")
+                          .arg(QDir::toNativeSeparators(file_)));
+    }
+}
+
+void Statistics::record(const QString& duelist, bool won, qint64 margin) {
+    DuelistRecord& r = duelists_[duelist];
+    const bool first = r.won + r.lost == 0;
+    r.bestMargin = first ? margin : std::max(r.bestMargin, margin);
+    r.worstMargin = first ? margin : std::min(r.worstMargin, margin);
+    if (won) {
+        ++r.won;
+        r.longestStreak = std::max(r.longestStreak, ++r.streak);
+    } else {
+        ++r.lost;
+        r.streak = 0;
+    }
+    const QString failure = save();
+    if (failure.isEmpty() || saveFailureReported_)
+        return;
+    saveFailureReported_ = true;
+    if (report_)
+        report_(QStringLiteral("The statistics could not be saved to %1: %2")
+                    .arg(QDir::toNativeSeparators(file_), failure));
+}
+
+// Written to a temporary file beside the old one, which is replaced only once the new one is
+// complete. Returns what went wrong, or nothing.
+QString Statistics::save() const {
+    QJsonObject duelists;
+    for (auto it = duelists_.begin(); it != duelists_.end(); ++it)
+        duelists.insert(it.key(), toJson(it.value()));
+    const QJsonObject root{{QStringLiteral("format"), kFormat},
+                           {QStringLiteral("version"), kVersion},
+                           {QStringLiteral("duelists"), duelists}};
+    QDir().mkpath(QFileInfo(file_).absolutePath());
+    QSaveFile out(file_);
+    if (!out.open(QIODevice::WriteOnly))
+        return out.errorString();
+    out.write(QJsonDocument(root).toJson());
+    if (!out.commit())
+        return out.errorString();
+    return {};
+}
+
+QString marginText(qint64 margin) {
+    return margin > 0 ? QStringLiteral("+%1").arg(margin) : QString::number(margin);
+}
+
+QString summaryText(const QString& duelist, const DuelistRecord& r) {
+    return QStringLiteral(
+               "%1: %2 won, %3 lost\nLongest streak: %4\nBest margin: %5\n"
+               "Worst margin: %6")
+        .arg(duelist)
+        .arg(r.won)
+        .arg(r.lost)
+        .arg(r.longestStreak)
+        .arg(marginText(r.bestMargin), marginText(r.worstMargin));
+}
+
+}  // namespace zarnok

@@ -1,0 +1,66 @@
+// The program's menu, behind the small "Menu" button on the mat and its keyboard shortcuts:
+// statistics, battle speed, record and replay, help, full screen and about. None of it touches
+// the rules; the battle speed is read by the battle routine as each battle starts.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+#include "engine/battle_speed.h"
+
+class QAction;
+class QActionGroup;
+class QMenu;
+class QMessageBox;
+
+namespace zarnok {
+
+class GameMat;
+class HelpWindow;
+class MatWindow;
+class Statistics;
+class StatisticsWindow;
+struct RecordingHooks;
+
+class GameMenu : public QObject {
+    Q_OBJECT
+public:
+    GameMenu(MatWindow& window, GameMat& mat, const Statistics& statistics,
+             const RecordingHooks& recording, QString settingsFile);
+
+    QMenu& menu() const { return *menu_; }
+    // The statistics window, when open, shows a game just counted.
+    void statisticsChanged();
+    // The entries show what holds now: the battle speed, full screen, whether the recorder is
+    // connected. Runs whenever the menu opens.
+    void followState();
+
+    // Runs when the player picks a battle speed (after the mat has it).
+    std::function<void(BattleSpeed)> onSpeedChanged;
+
+private:
+    QAction* addEntry(const QString& text, const QKeySequence& keys, void (GameMenu::*run)());
+    void addShortcut(QAction* action);
+    void addSpeeds();
+    void addRecording();
+    void openAt(const QPointF& twips);
+    void showStatistics();
+    void showHelp();
+    void toggleFullScreen();
+    void showAbout();
+
+    MatWindow& window_;
+    GameMat& mat_;
+    const Statistics& statistics_;
+    const RecordingHooks& recording_;
+    QString settingsFile_;
+    QMenu* menu_;
+    QActionGroup* speeds_;
+    QAction *record_ = nullptr, *replay_ = nullptr, *fullScreen_ = nullptr, *leave_ = nullptr;
+    QPointer<StatisticsWindow> statisticsWindow_;
+    QPointer<HelpWindow> helpWindow_;
+    QPointer<QMessageBox> about_;
+};
+
+}  // namespace zarnok

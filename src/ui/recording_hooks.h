@@ -1,0 +1,14 @@
+// What the menu's "Record…" and "Replay…" entries run. The recorder of duels sets them; an entry
+// whose function is not set stays disabled.
+#pragma once
+
+#include <functional>
+
+namespace zarnok {
+
+struct RecordingHooks {
+    std::function<void()> recordDuel;  // records the player's inputs into a file of his choice
+    std::function<void()> replayDuel;  // plays a recorded file back in the window
+};
+
+}  // namespace zarnok

@@ -1,0 +1,198 @@
+// The duelists' statistics: what a run of games leaves, that the file survives the next start,
+// what a corrupt file or a failed save does, and the lines the game-end dialog shows.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "duel/game_end.h"
+#include "duel/statistics.h"
+#include "mat_fixture.h"
+
+using namespace zarnok;
+using namespace zarnok::test;
+
+namespace {
+
+struct Game {
+    bool won;
+    qint64 margin;
+};
+
+// "won lost streak longest best worst"
+QString describe(const DuelistRecord& r) {
+    return QStringLiteral("%1 %2 %3 %4 %5 %6")
+        .arg(r.won)
+        .arg(r.lost)
+        .arg(r.streak)
+        .arg(r.longestStreak)
+        .arg(r.bestMargin)
+        .arg(r.worstMargin);
+}
+
+// A statistics file in a fresh folder, and the reports the player would have seen.
+struct StatsFolder {
+    QTemporaryDir dir;
+    QStringList reports;
+
+    QString file() const { return dir.filePath(QStringLiteral("statistics.json")); }
+    std::unique_ptr<Statistics> open() {
+        auto stats = std::make_unique<Statistics>(
+            file(), [this](const QString& text) { reports.append(text); });
+        stats->load();
+        return stats;
+    }
+    void write(const QByteArray& bytes) const {
+        QFile out(file());
+        if (out.open(QIODevice::WriteOnly))
+            out.write(bytes);
+    }
+    QStringList files() const { return QDir(dir.path()).entryList(QDir::Files, QDir::Name); }
+};
+
+QByteArray readAll(const QString& path) {
+    QFile in(path);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(QList<Game>)
+
+class StatisticsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void gamesMakeTheRecord_data() {
+        QTest::addColumn<QList<Game>>("games");
+        QTest::addColumn<QString>("record");  // won lost streak longest best worst
+        QTest::newRow("one win") << QList<Game>{{true, 5400}} << "1 0 1 1 5400 5400";
+        QTest::newRow("one loss below zero")
+            << QList<Game>{{false, -8300}} << "0 1 0 0 -8300 -8300";
+        QTest::newRow("a loss ends the streak, the longest stays")
+            << QList<Game>{{true, 100}, {true, 200}, {true, 50}, {false, -40}, {true, 7000}}
+            << "4 1 1 3 7000 -40";
+        QTest::newRow("a second streak outgrows the first")
+            << QList<Game>{{true, 10}, {false, -10}, {true, 1}, {true, 2}} << "3 1 2 2 10 -10";
+        QTest::newRow("both down: a loss with margin 0")
+            << QList<Game>{{false, 0}} << "0 1 0 0 0 0";
+    }
+    void gamesMakeTheRecord() {
+        QFETCH(QList<Game>, games);
+        StatsFolder folder;
+        auto stats = folder.open();
+        for (const Game& game : games)
+            stats->record(QStringLiteral("Korin"), game.won, game.margin);
+        QTEST(describe(stats->duelists().value(QStringLiteral("Korin"))), "record");
+        QCOMPARE(stats->duelists().size(), 1);
+        QVERIFY(folder.reports.isEmpty());
+    }
+
+    // Each name keeps its own record, and a fresh start reads back what the last one wrote; the
+    // temporary file of the save is gone.
+    void theRecordSurvivesTheNextStart() {
+        StatsFolder folder;
+        auto first = folder.open();
+        first->record(QStringLiteral("Korin"), true, 1200);
+        first->record(QStringLiteral("Ann"), false, -300);
+        first->record(QStringLiteral("Korin"), false, -50);
+        auto second = folder.open();
+        QCOMPARE(second->duelists(), first->duelists());
+        QCOMPARE(describe(second->duelists().value(QStringLiteral("Ann"))),
+                 QStringLiteral("0 1 0 0 -300 -300"));
+        QCOMPARE(folder.files(), QStringList{QStringLiteral("statistics.json")});
+        QVERIFY(folder.reports.isEmpty());
+    }
+
+    void corruptFileIsKeptAndReportedOnce_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("not JSON") << QByteArray("{\"format\": \"zarnok-stat\0\0\0", 26);
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("another format")
+            << QByteArray(R"({"format":"other","version":1,"duelists":{}})");
+        QTest::newRow("a negative count")
+            << QByteArray(R"({"format":"zarnok-statistics","version":1,"duelists":{"Korin":)"
+                          R"({"won":-1,"lost":0,"streak":0,"longestStreak":0,"bestMargin":0,)"
+                          R"("worstMargin":0}}})");
+        QTest::newRow("a streak longer than the wins")
+            << QByteArray(R"({"format":"zarnok-statistics","version":1,"duelists":{"Korin":)"
+                          R"({"won":1,"lost":0,"streak":2,"longestStreak":2,"bestMargin":0,)"
+                          R"("worstMargin":0}}})");
+        QTest::newRow("a count that is text")
+            << QByteArray(R"({"format":"zarnok-statistics","version":1,"duelists":{"Korin":)"
+                          R"({"won":"3","lost":0,"streak":0,"longestStreak":0,"bestMargin":0,)"
+                          R"("worstMargin":0}}})");
+    }
+    void corruptFileIsKeptAndReportedOnce() {
+        QFETCH(QByteArray, bytes);
+        StatsFolder folder;
+        folder.write(bytes);
+        auto stats = folder.open();
+        QVERIFY(stats->duelists().isEmpty());
+        QCOMPARE(folder.reports.size(), 1);
+        const QString kept = folder.dir.filePath(QStringLiteral("statistics.corrupt.json"));
+        QVERIFY2(folder.reports.first().contains(QDir::toNativeSeparators(kept)),
+                 qPrintable(folder.reports.first()));
+        QCOMPARE(readAll(kept), bytes);
+        // Afresh: the next start finds nothing to report, and the next game saves a good file.
+        folder.open();
+        QCOMPARE(folder.reports.size(), 1);
+        stats->record(QStringLiteral("Korin"), true, 10);
+        QCOMPARE(describe(folder.open()->duelists().value(QStringLiteral("Korin"))),
+                 QStringLiteral("1 0 1 1 10 10"));
+        // A second bad file does not overwrite the first one kept.
+        folder.write(bytes);
+        folder.open();
+        QCOMPARE(readAll(folder.dir.filePath(QStringLiteral("statistics.corrupt-2.json"))), bytes);
+        QCOMPARE(folder.reports.size(), 2);
+    }
+
+    // The data folder cannot be made (a file stands where it should be): the player hears of it
+    // once, the games still count, and a save that works again keeps all of them.
+    void failedSaveIsReportedOnceAndKeepsCounting() {
+        QTemporaryDir dir;
+        const QString blocker = dir.filePath(QStringLiteral("Zarnok"));
+        QFile(blocker).open(QIODevice::WriteOnly);
+        QStringList reports;
+        Statistics stats(blocker + QStringLiteral("/statistics.json"),
+                         [&reports](const QString& text) { reports.append(text); });
+        stats.load();
+        stats.record(QStringLiteral("Korin"), true, 100);
+        stats.record(QStringLiteral("Korin"), true, 200);
+        QCOMPARE(reports.size(), 1);
+        QVERIFY(reports.first().startsWith(QStringLiteral("The statistics could not be saved")));
+        QCOMPARE(stats.duelists().value(QStringLiteral("Korin")).won, 2);
+        QVERIFY(QFile::remove(blocker));
+        stats.record(QStringLiteral("Korin"), false, -1);
+        Statistics again(stats.file(), {});
+        again.load();
+        QCOMPARE(describe(again.duelists().value(QStringLiteral("Korin"))),
+                 QStringLiteral("2 1 0 2 200 -1"));
+    }
+
+    // The dialog counts the game once, under the duelist's name without its colon, with the
+    // margin of the two life points; a later check while it is open counts nothing.
+    void gameEndCountsOnceAndShowsTheRecord() {
+        StatsFolder folder;
+        auto stats = folder.open();
+        MatFixture f;
+        GameMat& mat = f.mat;
+        mat.recordGame = [&stats](const QString& duelist, bool won, qint64 margin) {
+            stats->record(duelist, won, margin);
+            return summaryText(duelist, stats->duelists().value(duelist));
+        };
+        mat.LabP1Name->setCaption(QStringLiteral("Korin:"));
+        GameMat::setNumber(mat.P1LabLifePts, 2500);
+        GameMat::setNumber(mat.P2LabLifePts, -300);
+        CheckLifePoints(mat);
+        CheckLifePoints(mat);
+        QCOMPARE(describe(stats->duelists().value(QStringLiteral("Korin"))),
+                 QStringLiteral("1 0 1 1 2800 2800"));
+        QCOMPARE(mat.frmGameEnd.LabStatistics->caption(),
+                 QStringLiteral("Korin: 1 won, 0 lost\nLongest streak: 1\nBest margin: +2800\n"
+                                "Worst margin: +2800"));
+    }
+};
+
+QTEST_GUILESS_MAIN(StatisticsTest)
+#include "test_statistics.moc"
