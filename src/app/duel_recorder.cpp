@@ -143,6 +143,8 @@ bool DuelRecorder::counts(const input::Event& event) {
             return bool(control.onKeyPress);
         case Kind::MouseMove:
             return bool(control.onMouseMove);
+        case Kind::CloseRequest:
+            return bool(control.onClose);
         case Kind::GotFocus:
             return false;
         default:
@@ -178,6 +180,8 @@ QString DuelRecorder::command(const input::Event& event) {
                               : QStringLiteral("window normal");
         case Kind::WindowClose:
             return QStringLiteral("close");
+        case Kind::CloseRequest:
+            return QStringLiteral("close ") + name;
         case Kind::GotFocus:
             break;
     }

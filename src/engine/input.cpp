@@ -82,7 +82,7 @@ void close(Scheduler& scheduler, Control& window) {
 }
 
 bool closeRequest(Scheduler& scheduler, Control& window) {
-    return deliver(scheduler, window, window.onClose);
+    return deliver(scheduler, {Kind::CloseRequest, window}, window.onClose);
 }
 
 bool canDrag(const Control& source) {

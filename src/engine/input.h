@@ -28,7 +28,8 @@ struct Event {
         DragComplete,
         Type,
         WindowState,
-        WindowClose
+        WindowClose,
+        CloseRequest
     };
     Event(Kind kind, const Control& control, const Control* target = nullptr, int code = 0,
           QString text = {})

@@ -170,10 +170,6 @@ bool Driver::dispatch(Command& command) {
         return after(command);
     if (verb == QLatin1String("at"))
         return at(command);
-    if (verb == QLatin1String("close")) {  // what closing the window does to the game
-        input::close(scheduler_, *mat_->Game_Mat);
-        return true;
-    }
     if (verb == QLatin1String("dragstart") || verb == QLatin1String("drop") ||
         verb == QLatin1String("dragend") || verb == QLatin1String("secondclick"))
         return input([&] { return dragPhase(verb, command); });
@@ -352,8 +348,14 @@ bool Driver::drag(Command& command) {
 }
 
 // What a window manager sends for the close button or Alt+F4.
+// `close` alone is what closing the main window does to the game (the music stops); `close
+// WINDOW` is the window system's close request to that window.
 bool Driver::closeWindow(Command& command) {
     const QString what = command.line().trimmed();
+    if (command.restTrimmed().isEmpty()) {
+        input::close(scheduler_, *mat_->Game_Mat);
+        return true;
+    }
     Control* window = control(command, false);
     if (!window)
         return false;
