@@ -113,9 +113,12 @@ private slots:
         const QString out = dir_->filePath(QStringLiteral("out.zdb"));
         QCOMPARE(cards::buildCardFile(list, dir_->path(), out), QStringList());
 
-        QCOMPARE(carddb::lookupPicture(out, QStringLiteral("Owl")).image.size(), QSize(40, 60));
-        QCOMPARE(carddb::lookupPicture(out, QStringLiteral("Imp")).image.size(),
-                 QSize(carddb::kArtWidth, carddb::kArtHeight));
+        const auto pictureSize = [&out](const char* card) {
+            return carddb::decodePicture(carddb::lookupPicture(out, QLatin1String(card)).bytes)
+                .size();
+        };
+        QCOMPARE(pictureSize("Owl"), QSize(40, 60));
+        QCOMPARE(pictureSize("Imp"), QSize(carddb::kArtWidth, carddb::kArtHeight));
         const cards::CheckReport report = cards::checkCardFile(out);
         QCOMPARE(report.problems, QStringList{QStringLiteral("2 cards: a duel needs at least 12")});
         QCOMPARE(report.cards, 2);
