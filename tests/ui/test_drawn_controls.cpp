@@ -148,13 +148,16 @@ void TestDrawnControls::nothingHiddenIsDrawn() {
     QString output;
     QTextStream out(&output);
     Driver driver(optionsOf(script), out);
-    driver.start();
-    DrawnControls watch(driver.mat(), driver.scheduler());
+    std::unique_ptr<DrawnControls> watch;
+    driver.onStart = [&] {
+        watch = std::make_unique<DrawnControls>(driver.mat(), driver.scheduler());
+    };
     QFile file(script);
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     QTextStream commands(&file);
     QVERIFY2(driver.run(commands) == 0, qPrintable(output));
-    QVERIFY2(watch.faults().isEmpty(), qPrintable(watch.faults().join(u'\n')));
+    QVERIFY(watch);
+    QVERIFY2(watch->faults().isEmpty(), qPrintable(watch->faults().join(u'\n')));
 }
 
 QTEST_MAIN(TestDrawnControls)

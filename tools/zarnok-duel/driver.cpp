@@ -88,6 +88,8 @@ void Driver::start() {
         out_ << "quit" << Qt::endl;
         quit_ = true;
     };
+    if (onStart)
+        onStart();
     scheduler_.runEvent([this] { Form_Load(*mat_); });
     invariants_ = std::make_unique<Invariants>(*mat_, scheduler_);
     invariants_->setScoreCheck(options_.scoreCheck);

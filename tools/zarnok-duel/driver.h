@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QTextStream>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -37,6 +38,8 @@ public:
 
     // Loads the mat as the game does when the window opens (idempotent).
     void start();
+    // Runs once the mat exists, before it loads, so a test can watch the mat from its load on.
+    std::function<void()> onStart;
     GameMat& mat() { return *mat_; }
     VirtualScheduler& scheduler() { return scheduler_; }
     ScriptDialogs& dialogs() { return dialogs_; }
