@@ -34,6 +34,7 @@ int main(int argc, char* argv[]) {
             appDir, zarnok::databasePathFromSetting(appDir, zarnok::settings::readDataPath()));
         program->onQuit = [&instance] { instance.release(); };
         report = std::make_unique<zarnok::ScreenReport>(program->mat(), program->window().view());
+        program->window().prepareFirstFrame();
     };
     const auto openMat = [&] {
         buildGame();
