@@ -110,9 +110,12 @@ private slots:
         const QString out = dir_->filePath(QStringLiteral("out.zdb"));
         QCOMPARE(cards::buildCardFile(list, dir_->path(), out), QStringList());
 
-        QCOMPARE(carddb::lookupPicture(out, QStringLiteral("Owl")).image.size(), QSize(40, 60));
-        QCOMPARE(carddb::lookupPicture(out, QStringLiteral("Imp")).image.size(),
-                 QSize(carddb::kArtWidth, carddb::kArtHeight));
+        QCOMPARE(
+            carddb::decodePicture(carddb::lookupPicture(out, QStringLiteral("Owl")).bytes).size(),
+            QSize(40, 60));
+        QCOMPARE(
+            carddb::decodePicture(carddb::lookupPicture(out, QStringLiteral("Imp")).bytes).size(),
+            QSize(carddb::kArtWidth, carddb::kArtHeight));
         const cards::CheckReport report = cards::checkCardFile(out);
         QCOMPARE(report.problems, QStringList());
         QCOMPARE(report.cards, 2);
