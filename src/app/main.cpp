@@ -76,6 +76,7 @@ int main(int argc, char* argv[]) {
             program->askForDatabaseFirst(database.failure);
         program->onQuit = [&instance] { instance.release(); };
         report = std::make_unique<zarnok::ScreenReport>(program->mat(), program->window().view());
+        program->window().prepareFirstFrame();
         recordOrReplay.startOn(*program);
     };
     const auto openMat = [&] {

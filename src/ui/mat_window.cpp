@@ -68,6 +68,9 @@ void MatWindow::addMusicVolume() {
 void MatWindow::follow() {
     setWindowTitle(mat_.Game_Mat->caption());
     const bool enabled = mat_.Game_Mat->isEnabled();
+    // The title changes a few times a second while minimized: only a change of state repaints.
+    if (enabled == view_->isEnabled())
+        return;
     view_->setEnabled(enabled);
     // A disabled mat dims, so the player sees that the dialog in front has the say.
     view_->setForegroundBrush(enabled ? QBrush(Qt::NoBrush) : QBrush(QColor(20, 10, 0, 90)));
@@ -93,6 +96,14 @@ void MatWindow::resizeEvent(QResizeEvent* event) {
 void MatWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     windowStateChanged();
+}
+
+// Makes the native window and paints the mat once off screen, so that the first frame on
+// screen finds everything it draws with ready.
+void MatWindow::prepareFirstFrame() {
+    create();
+    QImage scratch(size(), QImage::Format_ARGB32_Premultiplied);
+    render(&scratch);
 }
 
 // The frame is on screen when the view's paint returns; the zero timer runs after that.

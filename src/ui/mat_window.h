@@ -18,6 +18,7 @@ public:
 
     TwipsView& view() const { return *view_; }
     ControlScene& scene() const { return *scene_; }
+    void prepareFirstFrame();
     // Runs when the player closes the window, before it goes.
     std::function<void()> onClose;
     // Runs once, as soon as the first frame of the mat is on screen.

@@ -23,8 +23,19 @@ private slots:
     void windowManagerCloseOpensTheMat();
 
 private:
+    static void paintFrame(QWidget& window);
+
     QtScheduler scheduler_;
 };
+
+// A frame as the window system asks for it, whenever the window is exposed; then the work that
+// the frame posts.
+void TestSplashWindow::paintFrame(QWidget& window) {
+    QPaintEvent paint(window.rect());
+    QCoreApplication::sendEvent(&window, &paint);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
 
 void TestSplashWindow::introMoviePlays() {
     SplashWindow window(scheduler_, QStringLiteral(ZARNOK_APPDIR "/"), {});
@@ -53,8 +64,7 @@ void TestSplashWindow::skipLabelOpensTheMatOnce() {
         new SplashWindow(scheduler_, QStringLiteral(ZARNOK_APPDIR "/"), [&opened] { ++opened; });
     QPointer<SplashWindow> guard(window);
     window->show();
-    window->repaint();
-    QCoreApplication::processEvents();
+    paintFrame(*window);
     QVERIFY(window->skipLabel().isVisible());
     QCOMPARE(window->skipLabel().text(), QStringLiteral("[ Skip Intro ]"));
     QTest::mouseClick(&window->skipLabel(), Qt::LeftButton);
@@ -129,9 +139,7 @@ void TestSplashWindow::textFollowsTheFirstFrame() {
     QVERIFY(!window.skipLabel().isVisible());
     QCOMPARE(built, 0);
     for (int frame = 0; frame < 3; ++frame) {
-        window.repaint();
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
+        paintFrame(window);
         QVERIFY(window.skipLabel().isVisible());
         QCOMPARE(built, 1);
     }

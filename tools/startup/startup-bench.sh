@@ -70,11 +70,12 @@ EOF
 chmod +x "$work/measure.sh"
 
 run() {
-    xvfb-run -a -s "-screen 0 1600x1000x24" "$work/measure.sh" "$1" 2>/dev/null |
+    xvfb-run -a -s "-screen 0 1600x1000x24" "$work/measure.sh" "$1" 2>>"$work/errors" |
         sed "s/^/$1 /" >>"$work/figures"
 }
 
 : >"$work/figures"
+: >"$work/errors"
 i=0
 while [ "$i" -lt "$runs" ]; do
     fresh && run bare
@@ -83,9 +84,13 @@ while [ "$i" -lt "$runs" ]; do
 done
 fresh "$work/large.zdb" && run large
 
-# The median of every figure over the runs, and the ratio of the first windows.
+# The median of every figure over the runs; the ratio is the game's first window over the bare
+# window's, run by run.
 awk '
-{ key = $1 " " $2; values[key] = values[key] " " $3; order[key] = ++n }
+{ key = $1 " " $2; values[key] = values[key] " " $3 }
+# Runs alternate, so each game run has the bare run just before it as its reference.
+$1 == "bare" && $2 == "first_window" { bare = $3 }
+$1 == "game" && $2 == "first_window" && bare > 0 { values["ratio first_window"] = values["ratio first_window"] " " $3 / bare }
 END {
     for (key in values) {
         count = split(values[key], v, " ")
@@ -96,11 +101,10 @@ END {
         all[key] = values[key]
     }
     printf "%-22s %10s   %s\n", "figure", "median", "every run"
-    split("bare first_window|game first_window|game mat|bare idle_window|game idle_setup|game idle_mat|game idle_minimized|bare rss_mb|game rss_mb|large mat|large idle_setup|large rss_mb", keys, "|")
+    split("bare first_window|game first_window|ratio first_window|game mat|bare idle_window|game idle_setup|game idle_mat|game idle_minimized|bare rss_mb|game rss_mb|large mat|large idle_setup|large rss_mb", keys, "|")
     for (k = 1; k in keys; ++k)
         if (keys[k] in median)
             printf "%-22s %10s  %s\n", keys[k], median[keys[k]], all[keys[k]]
-    if (median["bare first_window"] > 0)
-        printf "%-22s %10.2f\n", "first window ratio", median["game first_window"] / median["bare first_window"]
 }' "$work/figures"
-echo "times in seconds, idle CPU in percent of one core over 10 s, memory resident in MB"
+grep -h '^startup_probe' "$work/errors" >&2 || true
+echo "times in seconds (ratio: game over bare, run by run), idle CPU in percent of one core over 10 s, memory resident in MB"
