@@ -109,10 +109,13 @@ void retireAttacker(GameMat& mat, int i) {
     mat.P1CmdAttack[i]->hide();
 }
 
-// The emptied slot's picture reaction puts its attack button away.
+// The emptied slot's picture reaction puts its attack button away. The slot takes cards
+// again, unless a selection mode keeps every monster slot closed: a hand card, or a computer
+// monster dragged for Twin-Fang_Strike, would land there.
 void destroyHumanMonster(GameMat& mat, int i) {
     toGraveyard(mat, mat.P1PicMonsterZone[i], mat.P1PicGraveyard);
-    mat.P1PicMonsterZone[i]->setDrop(DropMode::Auto);
+    if (!mat.LockMonsterDrop)
+        mat.P1PicMonsterZone[i]->setDrop(DropMode::Auto);
 }
 
 // The emptied slot's picture reaction takes its target choice away.

@@ -48,7 +48,11 @@ void CheckLifePoints(GameMat& mat) {
     loadGameEnd(mat);
 }
 
+// The computer's turn that ended the game plays on to its end (the dialog does not stop it);
+// clearing the mat under it would start the next game half dealt. "Continue" waits for it.
 void CmdContinue_Click(GameMat& mat) {
+    if (!mat.DealReady)
+        return;
     mat.Game_Mat->setEnabled(true);
     Clear_GameMat(mat);
     mat.LstBattleLog->clearItems();

@@ -112,7 +112,9 @@ void recoverFromFailedDeal(GameMat& mat) {
 }  // namespace
 
 void P1CmdDeal_Click(GameMat& mat) {
-    if (!mat.DealReady) {
+    // The human's battle lets input through during its reveal look: a turn started then would
+    // find the battle running and skip every attack of the computer.
+    if (!mat.DealReady || mat.frmBattle.battleRunning) {
         return;
     }
     mat.DealReady = false;

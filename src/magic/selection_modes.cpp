@@ -51,8 +51,10 @@ Control* nextMark(const Marks& marks) {
     return nullptr;
 }
 
-// The last mark: the button flickers, then the program presses it.
-void pressAfterFlicker(GameMat& mat, Control* button, void (*click)(GameMat&)) {
+// The last mark: the graveyard takes no more cards, the button flickers, then the program
+// presses it. Without the close, a card dragged in during the flicker would go as well.
+void pressAfterFlicker(GameMat& mat, Control* graveyard, Control* button, void (*click)(GameMat&)) {
+    graveyard->setDrop(DropMode::None);
     button->hide();
     mat.scheduler.pause(timings::kSelectionFlicker);
     button->show();
@@ -123,7 +125,7 @@ void P1PicGraveyard_Change(GameMat& mat) {
         if (Control* mark = nextMark(mat.Shape1)) {
             mark->setFill(kMarkSet);
             if (mark == mat.Shape1[2]) {
-                pressAfterFlicker(mat, mat.CmdCasketDone, CmdCasketDone_Click);
+                pressAfterFlicker(mat, mat.P1PicGraveyard, mat.CmdCasketDone, CmdCasketDone_Click);
             }
             return;
         }
@@ -144,7 +146,7 @@ void P2PicGraveyard_Change(GameMat& mat) {
         return;
     }
     mat.Shape2[2]->setFill(kMarkSet);
-    pressAfterFlicker(mat, mat.CmdFangCancel, CmdFangCancel_Click);
+    pressAfterFlicker(mat, mat.P2PicGraveyard, mat.CmdFangCancel, CmdFangCancel_Click);
 }
 
 void CmdCasketDone_Click(GameMat& mat) {

@@ -44,6 +44,15 @@ void openRow(const Row5& open, const Picture& emptyPicture, const Row5& closed) 
 
 void P1PicCard_DragStart(GameMat& mat, int slot) {
     mat.DragRow = mat.P1HandRow[slot];
+    // While a deal, the computer's turn or a magic card plays (a sweep pausing between its
+    // slots, say), no card comes from the hand: every slot stays closed.
+    if (!mat.DealReady) {
+        for (int k = 0; k < 5; ++k) {
+            mat.P1PicMonsterZone[k]->setDrop(DropMode::None);
+            mat.P1PicMagicZone[k]->setDrop(DropMode::None);
+        }
+        return;
+    }
     if (!mat.isMagic(mat.P1Deck, mat.DragRow) && !mat.LockMonsterDrop) {
         openRow(mat.P1PicMonsterZone, mat.PicMonsterRowEmpty->picture(), mat.P1PicMagicZone);
     } else if (!mat.LockMagicDrop) {

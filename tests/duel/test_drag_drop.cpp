@@ -12,8 +12,10 @@ using namespace zarnok::test;
 namespace {
 
 // The hand holds rows 0..4 of a deck of these cards.
+// The human's turn, with these five cards in his hand.
 void dealHand(MatFixture& f, Deck cards) {
     f.setDecks(std::move(cards));
+    f.mat.DealReady = true;
     for (int i = 0; i < 5; ++i) {
         f.mat.P1HandRow[i] = static_cast<qint16>(i);
         f.mat.P1PicCard[i]->setPicture(
