@@ -3,12 +3,14 @@
 #include <QLoggingCategory>
 #include <optional>
 
+#include "carddb/card_rules.h"
 #include "carddb/deck_loader.h"
 #include "combat/battle_window.h"
 #include "duel/duel_setup.h"
 #include "duel/game_end.h"
 #include "duel/game_mat.h"
 #include "engine/game_error.h"
+#include "engine/platform.h"
 #include "engine/scheduler.h"
 #include "engine/timings.h"
 
@@ -99,8 +101,9 @@ void toGraveyard(GameMat& mat, Control* slot, Control* graveyard) {
     slot->setPicture(mat.PicMonsterRowEmpty->picture());
 }
 
+// The loss is the difference of two card values (0 to 32767 each), so it never overflows.
 void loseLifePoints(Control* label, qint64 loss) {
-    GameMat::setNumber(label, GameMat::number(label) - loss);
+    GameMat::setNumber(label, saturatingAdd(GameMat::number(label), -loss));
 }
 
 // A human monster fights once per turn cycle.
@@ -139,9 +142,37 @@ void applyOutcome(GameMat& mat, int i, int j, qint64 v1, qint64 v2) {
     }
 }
 
+// A value that is there but cannot be used (not a whole number from 0 to 32767) names its card;
+// an empty one is allowed and simply wins nothing. Empty when every value is usable or empty.
+QString unusableValue(const GameMat& mat, const Deck& deck, int row, bool faceDown) {
+    const int col = faceDown ? column::kDefense : column::kAttack;
+    const QString text = mat.cardText(deck, row, col).trimmed();
+    if (text.isEmpty() || mat.cardNumber(deck, row, col)) {
+        return {};
+    }
+    return QStringLiteral("the %1 \"%2\" of the card \"%3\"")
+        .arg(faceDown ? QStringLiteral("defence") : QStringLiteral("attack"), text,
+             mat.cardText(deck, row, column::kName));
+}
+
+void tellUnusableValues(GameMat& mat, const QString& human, const QString& computer) {
+    QStringList values{human, computer};
+    values.removeAll(QString());
+    if (!values.isEmpty()) {
+        mat.dialogs.message(QStringLiteral("This battle has no outcome: %1 cannot be used. A card "
+                                           "value must be a whole number from 0 to %2.")
+                                .arg(values.join(QStringLiteral(" and ")))
+                                .arg(carddb::kMaxCardValue));
+    }
+}
+
 // One battle against computer slot j. False when a battle value is missing: the window has
 // shown the battle, but nothing is destroyed and no life changes.
 bool fight(GameMat& mat, int i, int j) {
+    const QString humanUnusable = unusableValue(mat, mat.P1Deck, mat.P1MonsterRow[i],
+                                                mat.isFaceDownP1(mat.P1PicMonsterZone[i]));
+    const QString computerUnusable = unusableValue(mat, mat.P2Deck, mat.P2MonsterRow[j],
+                                                   mat.isFaceDownP2(mat.P2PicMonsterZone[j]));
     SetBattleValues(mat, i, j);
     const BattleValue v1 = mat.P1MonsterAtk[i];
     const BattleValue v2 = mat.P2MonsterAtk[j];
@@ -152,6 +183,7 @@ bool fight(GameMat& mat, int i, int j) {
     revealComputer(mat, j, comparable && *v1 < *v2);
     if (!comparable) {
         qCInfo(lcBattle) << "battle of slots" << i << j << "has no outcome: a value is missing";
+        tellUnusableValues(mat, humanUnusable, computerUnusable);
         return false;
     }
     applyOutcome(mat, i, j, *v1, *v2);

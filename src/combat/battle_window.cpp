@@ -23,7 +23,7 @@ constexpr qint16 kFlameSetup = 0;
 constexpr qint16 kLastFlame = 3;
 constexpr qint16 kFlameEnd = 15;
 constexpr qint16 kCountdownTicks = 10;
-// Digits past this size are ignored, so that sums and differences of values never overflow.
+// Longer numbers read as this, so that sums and differences of values never overflow.
 constexpr qint64 kValueLimit = 1'000'000'000'000'000;
 
 // A label text read by its leading numeric part: "1500" is 1500, "-200" is -200, and a text
@@ -41,8 +41,8 @@ qint64 leadingNumber(const QString& text) {
     qint64 value = 0;
     for (; pos < text.size() && text[pos] >= QLatin1Char('0') && text[pos] <= QLatin1Char('9');
          ++pos) {
-        if (value < kValueLimit)
-            value = value * 10 + (text[pos].unicode() - '0');
+        const int digit = text[pos].unicode() - '0';
+        value = value > (kValueLimit - digit) / 10 ? kValueLimit : value * 10 + digit;
     }
     return negative ? -value : value;
 }

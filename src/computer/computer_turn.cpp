@@ -13,8 +13,6 @@
 
 #include <QLoggingCategory>
 
-#include <algorithm>
-
 Q_LOGGING_CATEGORY(lcComputer, "zarnok.computer")
 
 namespace zarnok {
@@ -32,7 +30,7 @@ constexpr int kSwitchAttackAbove = 100;
 enum Shared { kHumanEmpty = 0, kWeakCount = 1, kComputerEmpty = 2 };
 
 struct Plan {
-    qint16 bestHuman = 0, bestComputer = 0;
+    qint64 bestHuman = 0, bestComputer = 0;
     bool casket = false;
     int handPurgeSlot = 0, umbralPitSlot = 0;  // slot + 1; 0 for none
 };
@@ -57,8 +55,8 @@ int emptyMonsterSlots(const Row5& row) {
 void weighMonsters(GameMat& mat, Plan& plan) {
     for (int i = 0; i < 5; ++i) {
         SetBattleValues(mat, i, i);
-        plan.bestHuman = std::max(plan.bestHuman, humanBattleValue(mat, i));
-        plan.bestComputer = std::max(plan.bestComputer, computerBattleValue(mat, i));
+        plan.bestHuman = larger(plan.bestHuman, mat.P1MonsterAtk[i]);
+        plan.bestComputer = larger(plan.bestComputer, mat.P2MonsterAtk[i]);
     }
 }
 
@@ -126,8 +124,8 @@ void switchToAttack(GameMat& mat) {
     for (int k = 0; k < 5; ++k) {
         Control* slot = mat.P2PicMonsterZone[k];
         const int row = mat.P2MonsterRow[k];
-        if (!mat.isFaceDownP2(slot) ||
-            computerCardValue(mat, mat.P2Deck, row, column::kAttack) <= kSwitchAttackAbove) {
+        const CardValue attack = mat.cardNumber(mat.P2Deck, row, column::kAttack);
+        if (!mat.isFaceDownP2(slot) || !attack || *attack <= kSwitchAttackAbove) {
             continue;
         }
         ShowCardPicture(mat, mat.cardText(mat.P2Deck, row, column::kName));
@@ -141,7 +139,7 @@ void switchToAttack(GameMat& mat) {
 int targetFor(const GameMat& mat, int k) {
     for (int j = 0; j < 5; ++j) {
         if (!GameMat::isEmptySlot(mat.P1PicMonsterZone[j]) && mat.P1CmdAttack[j]->isEnabled() &&
-            computerBattleValue(mat, k) >= humanBattleValue(mat, j)) {
+            atLeast(mat.P2MonsterAtk[k], mat.P1MonsterAtk[j])) {
             return j;
         }
     }

@@ -1,20 +1,22 @@
-// The card values the computer reasons with, as 16-bit whole numbers. A value that is missing,
-// not a number or outside -32768..32767 stops the computer's reasoning with a GameError that
-// names the card, which the event boundary shows to the player.
+// The card values the computer reasons with. A value the game cannot use (missing, not a whole
+// number, out of range) is nothing, and a comparison with nothing never holds: such a card
+// neither attacks nor is attacked by the computer, is neither weak nor strong, and never counts
+// as the largest. A battle with it would have no outcome, so the computer never starts one.
 #pragma once
 
-#include <QtGlobal>
+#include <optional>
 
 #include "duel/game_mat.h"
 
 namespace zarnok {
 
-// Column `col` (attack or defence) of a deck row.
-qint16 computerCardValue(const GameMat& mat, const Deck& deck, int row, int col);
+using CardValue = std::optional<qint64>;
 
-// The battle value of a monster slot as the computer compares it.
-qint16 humanBattleValue(const GameMat& mat, int slot);
-qint16 computerBattleValue(const GameMat& mat, int slot);
+// value >= limit, when both are there.
+bool atLeast(const CardValue& value, const CardValue& limit);
+
+// The larger of the two; a missing value never wins.
+qint64 larger(qint64 best, const CardValue& value);
 
 // A computer hand slot holding a monster card whose attack is at most AiStrongLimit.
 bool isWeakHandCard(const GameMat& mat, int handSlot);

@@ -1,6 +1,7 @@
 #include "computer/placement.h"
 
 #include "carddb/deck_loader.h"
+#include "computer/computer_values.h"
 #include "duel/game_mat.h"
 #include "engine/scheduler.h"
 #include "engine/timings.h"
@@ -16,11 +17,6 @@ struct Counts {
     qint16& humanEmpty;
     qint16& computerEmpty;
 };
-
-// A value that is missing or not a number never reaches a threshold.
-bool atLeast(const std::optional<qint64>& value, qint64 limit) {
-    return value && *value >= limit;
-}
 
 bool isStrong(const GameMat& mat, int row) {
     return atLeast(mat.cardNumber(mat.P2Deck, row, column::kAttack), mat.AiStrongLimit) ||
@@ -38,9 +34,9 @@ void countSlots(GameMat& mat, Counts counts) {
 }
 
 void setMonster(GameMat& mat, Control* slot, int row, Counts counts) {
-    const auto attack = mat.cardNumber(mat.P2Deck, row, column::kAttack);
-    const auto defense = mat.cardNumber(mat.P2Deck, row, column::kDefense);
-    if (counts.faceDown >= kFaceDownBeforeFaceUp && attack && defense && *attack >= *defense) {
+    const CardValue attack = mat.cardNumber(mat.P2Deck, row, column::kAttack);
+    const CardValue defense = mat.cardNumber(mat.P2Deck, row, column::kDefense);
+    if (counts.faceDown >= kFaceDownBeforeFaceUp && atLeast(attack, defense)) {
         ShowCardPicture(mat, mat.cardText(mat.P2Deck, row, column::kName));
         slot->setPicture(mat.DBPicture->picture());
         slot->setTooltip(mat.monsterText(mat.P2Deck, row));

@@ -1,5 +1,6 @@
 #include "game_mat.h"
 
+#include "carddb/card_rules.h"
 #include "duel/mat_layout.h"
 #include "engine/game_error.h"
 
@@ -171,17 +172,11 @@ QString GameMat::cardText(const Deck& deck, int row, int col) const {
 }
 
 std::optional<qint64> GameMat::cardNumber(const Deck& deck, int row, int col) const {
-    const QVariant& value = card(deck, row)[col];
-    bool ok = false;
-    const qint64 number = value.toString().trimmed().toLongLong(&ok);
-    if (value.isNull() || !ok) {
-        return std::nullopt;
-    }
-    return number;
+    return carddb::cardValue(card(deck, row)[col]);
 }
 
 bool GameMat::isMagic(const Deck& deck, int row) const {
-    return cardText(deck, row, column::kType) == QLatin1String("Magic");
+    return carddb::isMagicType(cardText(deck, row, column::kType));
 }
 
 QString GameMat::monsterText(const Deck& deck, int row) const {

@@ -142,7 +142,8 @@ public:
     // --- card access that never reads outside the deck tables ---------------------------------
     const CardRow& card(const Deck& deck, int row) const;
     QString cardText(const Deck& deck, int row, int col) const;
-    // A card value read as a whole number; nothing when missing or not a number.
+    // An attack or defence the game can use (0 to 32767); nothing when missing, not a whole
+    // number or out of range: such a value wins no battle and never counts as the largest.
     std::optional<qint64> cardNumber(const Deck& deck, int row, int col) const;
     bool isMagic(const Deck& deck, int row) const;
     // Name & "  ATK:" & attack & "  DEF:" & defence, or name & "  Magic: " & description.

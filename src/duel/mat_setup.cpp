@@ -4,6 +4,7 @@
 #include <QLoggingCategory>
 
 #include "carddb/deck_loader.h"
+#include "duel/collection_size.h"
 #include "duel/game_mat.h"
 #include "engine/platform.h"
 #include "engine/random.h"
@@ -25,10 +26,13 @@ void emptyZoneSlots(GameMat& mat) {
     }
 }
 
+// A failed load has told the player already; a collection too small to play is told here.
 void loadDecksAtStart(GameMat& mat) {
     if (const auto failure = LoadDecks(mat)) {
         mat.dialogs.message(customerLoadMessage(*failure));
         chooseDatabaseFile(mat);
+    } else {
+        ensurePlayableCollection(mat);
     }
 }
 

@@ -6,8 +6,10 @@
 #include "carddb/deck_loader.h"
 #include "computer/computer_turn.h"
 #include "computer/placement.h"
+#include "duel/collection_size.h"
 #include "duel/game_mat.h"
 #include "duel/mat_setup.h"
+#include "duel/standstill.h"
 #include "engine/game_error.h"
 #include "engine/platform.h"
 #include "engine/scheduler.h"
@@ -58,6 +60,19 @@ bool isEmptyMonsterSlot(const GameMat& mat, const Control* slot) {
     return slot->picture() == mat.PicMonsterRowEmpty->picture();
 }
 
+// The computer's turn is over: the human's hand opens again and his face-up monsters show
+// their attack buttons.
+void giveTurnBack(GameMat& mat) {
+    mat.P1CmdDeal->setCaption(turn::kDeal);
+    for (int i = 0; i < 5; ++i) {
+        mat.P1PicCard[i]->setEnabled(true);
+        const Control* slot = mat.P1PicMonsterZone[i];
+        if (!isEmptyMonsterSlot(mat, slot) && !mat.isFaceDownP1(slot)) {
+            mat.P1CmdAttack[i]->show();
+        }
+    }
+}
+
 // The human's turn ends: his hand is closed and his monsters stand ready to defend while the
 // computer plays; then they may attack again unless they lie face down.
 void runComputerTurn(GameMat& mat) {
@@ -70,41 +85,50 @@ void runComputerTurn(GameMat& mat) {
         }
     }
     ComputerTurn(mat);
-    mat.P1CmdDeal->setCaption(turn::kDeal);
-    for (int i = 0; i < 5; ++i) {
-        mat.P1PicCard[i]->setEnabled(true);
-        const Control* slot = mat.P1PicMonsterZone[i];
-        if (!isEmptyMonsterSlot(mat, slot) && !mat.isFaceDownP1(slot)) {
-            mat.P1CmdAttack[i]->show();
-        }
-    }
+    giveTurnBack(mat);
 }
 
 void playDeal(GameMat& mat) {
+    if (!ensurePlayableCollection(mat)) {
+        return;
+    }
     if (deckRunsLow(mat)) {
         reshuffleDecks(mat);
     }
+    const QStringList before = matSnapshot(mat);
     DealComputer(mat);
-    if (mat.P1CmdDeal->caption() == turn::kYourTurn) {
+    const bool computerTurn = mat.P1CmdDeal->caption() == turn::kYourTurn;
+    if (computerTurn) {
         runComputerTurn(mat);
     }
     if (mat.P1CmdDeal->caption() == turn::kDeal) {
         mat.P1CmdDeal->setCaption(turn::kYourTurn);
     }
     // The game-end dialog disables the mat: a game that ended in this click deals no new hand.
-    if (mat.Game_Mat->isEnabled()) {
-        DealHuman(mat);
+    if (!mat.Game_Mat->isEnabled()) {
+        return;
+    }
+    const bool computerChangedNothing = computerTurn && matSnapshot(mat) == before;
+    DealHuman(mat);
+    if (computerChangedNothing && !humanCanMove(mat)) {
+        declareStandstill(mat);
     }
 }
 
 // A failure in the middle of a click must not leave the button blocked or the human without
-// his hand: the turn goes back to him as if the computer had finished.
+// his hand: the turn goes back to him as if the computer had finished, with his hand refilled.
+// The first failure is the one reported; one more while refilling is only logged.
 void recoverFromFailedDeal(GameMat& mat) {
     if (mat.P1CmdDeal->caption() == turn::kEndTurn) {
-        for (Control* card : mat.P1PicCard) {
-            card->setEnabled(true);
-        }
+        giveTurnBack(mat);
         mat.P1CmdDeal->setCaption(turn::kYourTurn);
+    }
+    if (mat.P1CmdDeal->caption() == turn::kYourTurn && mat.Game_Mat->isEnabled()) {
+        try {
+            DealHuman(mat);
+        } catch (const std::exception& again) {
+            qCWarning(lcTurn) << "refill after a failed turn failed too:" << again.what();
+        }
     }
     mat.DealReady = true;
 }
@@ -147,8 +171,12 @@ bool deckRunsLow(const GameMat& mat) {
            cardsLeft(mat, mat.P1Deck, mat.P1DeckPos) <= kLowDeck;
 }
 
-void reshuffleDecks(GameMat& mat) {
-    mat.dialogs.message(QStringLiteral("Out of cards! Reshuffling both decks..."));
+void reshuffleDecks(GameMat& mat, const QString& message) {
+    mat.dialogs.message(message);
+    reloadDecks(mat);
+}
+
+void reloadDecks(GameMat& mat) {
     Clear_GameMat(mat);
     if (const auto failure = LoadDecks(mat)) {
         mat.dialogs.message(customerLoadMessage(*failure));

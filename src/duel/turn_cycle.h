@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QLatin1String>
+#include <QString>
 
 namespace zarnok {
 
@@ -30,8 +31,11 @@ bool dealHumanCard(GameMat& mat, int slot);
 
 // A deck runs low once its position reaches DeckSize - 6 (so also when it has no card left).
 bool deckRunsLow(const GameMat& mat);
-// "Out of cards!": clears the mat and loads both decks afresh.
-void reshuffleDecks(GameMat& mat);
+// Clears the mat and loads both decks afresh; a failed load is told to the player.
+void reloadDecks(GameMat& mat);
+// "Out of cards!" (or another reason), then reloadDecks.
+void reshuffleDecks(GameMat& mat, const QString& message =
+                                      QStringLiteral("Out of cards! Reshuffling both decks..."));
 
 void installTurnCycle(GameMat& mat);
 

@@ -11,6 +11,14 @@ qint16 checked16(qint64 value) {
     return static_cast<qint16>(value);
 }
 
+qint64 saturatingAdd(qint64 total, qint64 change) {
+    qint64 sum = 0;
+    if (__builtin_add_overflow(total, change, &sum)) {
+        return change < 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+    }
+    return sum;
+}
+
 qint64 toNumber(const QString& text) {
     bool ok = false;
     const qint64 value = text.trimmed().toLongLong(&ok);

@@ -16,6 +16,10 @@ public:
 // Signed 16-bit counters of the game: a result outside the range is an overflow failure.
 qint16 checked16(qint64 value);
 
+// Life points change by these: a total stops at the ends of the 64-bit range instead of
+// wrapping round to the other sign.
+qint64 saturatingAdd(qint64 total, qint64 change);
+
 // Numbers the game stores as texts (life points, scores, card values).
 qint64 toNumber(const QString& text);  // the whole text must be a whole number
 QString numberText(qint64 value);

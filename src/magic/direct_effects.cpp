@@ -1,6 +1,7 @@
 #include "magic/direct_effects.h"
 
 #include "duel/game_mat.h"
+#include "engine/game_error.h"
 
 #include <array>
 
@@ -17,7 +18,7 @@ constexpr std::array<DirectEffect, 3> kDirectEffects{{
 // A side whose amount is nought keeps its caption untouched.
 void addTo(Control* label, int amount) {
     if (amount != 0) {
-        GameMat::setNumber(label, GameMat::number(label) + amount);
+        GameMat::setNumber(label, saturatingAdd(GameMat::number(label), amount));
     }
 }
 

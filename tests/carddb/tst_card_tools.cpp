@@ -69,7 +69,7 @@ private slots:
     }
 
     // The collection the game ships: enough cards, the values the computer's thresholds turn
-    // on, and the seven magic cards by their exact names.
+    // on, every monster one the computer can place, and the seven magic cards by their names.
     void defaultCollection() {
         const cards::CardList list = cards::readCardList(QStringLiteral(ZARNOK_CARD_LIST));
         QCOMPARE(list.problems, QStringList());
@@ -84,6 +84,9 @@ private slots:
                 defenses << card.defense.value();
                 defenseAbove |= card.defense > card.attack;
                 attackAbove |= card.attack > card.defense;
+                // The computer places only monsters that reach 1400 in one of the two: a hand
+                // of weaker ones would leave it nothing to play, and the duel would stand still.
+                QVERIFY2(std::max(*card.attack, *card.defense) >= 1400, qPrintable(card.name));
             }
         }
         for (const char* magic : {"Umbral_Pit", "The_Merry_Casket", "Twin-Fang_Strike", "Emberfall",
@@ -114,7 +117,7 @@ private slots:
         QCOMPARE(carddb::lookupPicture(out, QStringLiteral("Imp")).image.size(),
                  QSize(carddb::kArtWidth, carddb::kArtHeight));
         const cards::CheckReport report = cards::checkCardFile(out);
-        QCOMPARE(report.problems, QStringList());
+        QCOMPARE(report.problems, QStringList{QStringLiteral("2 cards: a duel needs at least 12")});
         QCOMPARE(report.cards, 2);
         QStringList lines;
         QCOMPARE(cards::listCards(out, [&](const QString& line) { lines << line; }), QString());
@@ -133,6 +136,22 @@ private slots:
         QVERIFY(!QFile::exists(out));
     }
 
+    // A file at OUT.part is the user's: the build neither overwrites nor deletes it, and leaves
+    // nothing of its own behind.
+    void buildLeavesOtherFilesAlone() {
+        const QString list =
+            writeText(QStringLiteral("list.txt"), "Imp|100|300|Fiend|Ember|1|S.\n");
+        const QString out = dir_->filePath(QStringLiteral("out.zdb"));
+        const QString users = writeText(QStringLiteral("out.zdb.part"), "my notes");
+        QCOMPARE(cards::buildCardFile(list, QString(), out), QStringList());
+        QFile kept(users);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("my notes"));
+        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files),
+                 QStringList({QStringLiteral("list.txt"), QStringLiteral("out.zdb"),
+                              QStringLiteral("out.zdb.part")}));
+    }
+
     void checkFindsProblems_data() {
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QString>("problem");
@@ -148,10 +167,28 @@ private slots:
             << "UPDATE \"Card Information\" SET \"Card Attack\" = 'strong' "
                "WHERE rowid = 1"
             << "\"Card 01\": the attack \"strong\" is not a whole number";
-        QTest::newRow("defence beyond 16 bits")
-            << "UPDATE \"Card Information\" SET \"Card Defense\" = 40000 "
+        QTest::newRow("defence beyond 32767")
+            << "UPDATE \"Card Information\" SET \"Card Defense\" = 32768 "
                "WHERE rowid = 2"
-            << "\"Card 02\": the defence \"40000\" is not a whole";
+            << "\"Card 02\": the defence \"32768\" is not a whole number from 0 to 32767";
+        QTest::newRow("negative attack")
+            << "UPDATE \"Card Information\" SET \"Card Attack\" = -5 WHERE rowid = 2"
+            << "\"Card 02\": the attack \"-5\" is not a whole number from 0 to 32767";
+        QTest::newRow("monster without attack")
+            << "UPDATE \"Card Information\" SET \"Card Attack\" = NULL WHERE rowid = 4"
+            << "\"Card 04\": the monster has no attack";
+        QTest::newRow("monster with an empty defence")
+            << "UPDATE \"Card Information\" SET \"Card Defense\" = '' WHERE rowid = 5"
+            << "\"Card 05\": the monster has no defence";
+        QTest::newRow("magic card without values")
+            << "UPDATE \"Card Information\" SET \"Card Type\" = 'Magic', \"Card Attack\" = NULL, "
+               "\"Card Defense\" = NULL WHERE rowid = 6"
+            << "";
+        QTest::newRow("magic in other letters")
+            << "UPDATE \"Card Information\" SET \"Card Type\" = 'MAGIC' WHERE rowid = 7"
+            << "\"Card 07\": the type \"MAGIC\" differs from \"Magic\" only in letter case";
+        QTest::newRow("too few cards") << "DELETE FROM \"Card Information\" WHERE rowid > 11"
+                                       << "11 cards: a duel needs at least 12";
         QTest::newRow("broken picture")
             << "UPDATE \"Card Information\" SET \"Card Picture\" = x'FFD8FF00' "
                "WHERE rowid = 1"
@@ -168,7 +205,7 @@ private slots:
         QFETCH(QString, damage);
         QFETCH(QString, problem);
         const QString file = dir_->filePath(QStringLiteral("cards.zdb"));
-        writeCards(file, numberedCards(3));
+        writeCards(file, numberedCards(12));
         if (damage == QLatin1String("text")) {
             QFile::remove(file);
             writeText(QStringLiteral("cards.zdb"), QByteArray(4096, 'x'));

@@ -221,7 +221,11 @@ void TestBattle::missingValueFightsWithoutOutcome() {
     const BattleForm& f = m.mat.frmBattle;
     QCOMPARE(f.LblP1AttackValue->caption(), QString());
     QCOMPARE(f.LblP2AttackValue->caption(), QString());
-    QVERIFY(m.dialogs.messages.isEmpty());
+    // The empty attack is allowed and not told; the defence "x" cannot be used and is.
+    QCOMPARE(m.dialogs.messages,
+             QStringList{QStringLiteral(
+                 "This battle has no outcome: the defence \"x\" of the card \"Foe\" cannot be "
+                 "used. A card value must be a whole number from 0 to 32767.")});
     QVERIFY(!f.window->isVisible());
     // Nothing destroyed, no life lost; the revealed defender stays face up with its text.
     QCOMPARE(m.mat.P1PicMonsterZone[0]->picture().describe(), QStringLiteral("card:Blank"));

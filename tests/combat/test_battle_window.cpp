@@ -308,12 +308,13 @@ void TestBattleWindow::hugeDifferenceIsReportedAndTheWindowStillCloses() {
 
     m.attack(0, 0);
 
-    // A step of 100000 points a tick overflows the window's counter: the player is told, the
-    // countdown goes on and the battle is applied.
+    // A value beyond 32767 cannot be used: the player is told, the window still closes and the
+    // battle has no outcome.
     QCOMPARE(m.dialogs.messages.size(), 1);
-    QVERIFY(m.dialogs.messages.first().startsWith(QStringLiteral("Overflow")));
+    QVERIFY(m.dialogs.messages.first().startsWith(
+        QStringLiteral("This battle has no outcome: the attack \"999999\" of the card \"Titan\"")));
     QVERIFY(!m.mat.frmBattle.window->isVisible());
-    QCOMPARE(m.mat.P2LabLifePts->caption(), QStringLiteral("-991998"));
+    QCOMPARE(m.mat.P2LabLifePts->caption(), QStringLiteral("8000"));
 }
 
 QTEST_MAIN(TestBattleWindow)

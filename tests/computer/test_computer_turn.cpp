@@ -3,6 +3,8 @@
 #include <QTest>
 
 #include "duel/turn_cycle.h"
+#include "engine/game_error.h"
+#include "engine/input.h"
 #include "mat_fixture.h"
 
 using namespace zarnok;
@@ -30,30 +32,24 @@ class ComputerTurnTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The computer meets a card value it cannot count with: the player is told which card and
-    // why, and the turn goes back to him as after any computer turn.
-    void badValueEndsTheTurnWithAMessage_data() {
+    // A card value the game cannot use loses every comparison: the computer neither places,
+    // attacks with nor counts that card, and its turns go on without a word, also when the card
+    // lies in row 0, which the empty slots still point to.
+    void missingValuesNeverStopTheComputer_data() {
         QTest::addColumn<CardRow>("bad");
-        QTest::addColumn<QString>("message");
+        QTest::newRow("attack missing") << monster(QStringLiteral("Blank"), QVariant(), 100);
         QTest::newRow("attack not a number")
-            << monster(QStringLiteral("Odd"), QStringLiteral("lots"), QStringLiteral("100"))
-            << QStringLiteral(
-                   "The computer cannot use the card \"Odd\": its attack \"lots\" is "
-                   "not a number. Its turn ends here.");
-        QTest::newRow("attack missing")
-            << monster(QStringLiteral("Blank"), QVariant(), QStringLiteral("100"))
-            << QStringLiteral(
-                   "The computer cannot use the card \"Blank\": its attack \"\" is "
-                   "not a number. Its turn ends here.");
-        QTest::newRow("defence beyond 16 bits")
-            << monster(QStringLiteral("Giant"), QStringLiteral("100"), QStringLiteral("40000"))
-            << QStringLiteral(
-                   "The computer cannot use the card \"Giant\": its battle value "
-                   "40000 is outside -32768 to 32767. Its turn ends here.");
+            << monster(QStringLiteral("Odd"), QStringLiteral("lots"), QStringLiteral("100"));
+        QTest::newRow("defence beyond 32767")
+            << monster(QStringLiteral("Giant"), QStringLiteral("100"), QStringLiteral("40000"));
+        QTest::newRow("nineteen digits")
+            << monster(QStringLiteral("Vast"), QStringLiteral("9999999999999999999"), 100);
+        CardRow blankMagic = magic(QStringLiteral("Shrine Bell"));
+        blankMagic[column::kAttack] = blankMagic[column::kDefense] = QVariant();
+        QTest::newRow("magic card without values") << blankMagic;
     }
-    void badValueEndsTheTurnWithAMessage() {
+    void missingValuesNeverStopTheComputer() {
         QFETCH(CardRow, bad);
-        QFETCH(QString, message);
         MatFixture f;
         Deck deck{bad};
         for (const CardRow& weak : weakDeck(20)) {
@@ -61,13 +57,36 @@ private slots:
         }
         f.setDecks(deck);
         playFirstTurn(f);
-        QCOMPARE(f.dialogs.messages, QStringList{message});
+        f.time.runEvent([&f] { P1CmdDeal_Click(f.mat); });
+        QCOMPARE(f.dialogs.messages, QStringList());
         QVERIFY(f.mat.DealReady);
         QCOMPARE(f.mat.P1CmdDeal->caption(), QStringLiteral("Your Turn"));
         QVERIFY(f.mat.P1PicCard[0]->isEnabled());
+    }
+
+    // A computer turn that fails half way is reported, and the turn still goes back to the
+    // human as after any computer turn: hand open and refilled, attack buttons shown.
+    void aFailedComputerTurnStillRefillsTheHand() {
+        MatFixture f;
+        Deck deck{magic(QStringLiteral("Emberfall"), QStringLiteral("Burns."))};
+        for (const CardRow& weak : weakDeck(20)) {
+            deck.push_back(weak);
+        }
+        f.setDecks(deck);
+        f.duel();
         f.time.runEvent([&f] { P1CmdDeal_Click(f.mat); });
-        QCOMPARE(f.dialogs.messages.size(), 2);
+        QCOMPARE(f.mat.P2PicMagicZone[0]->picture(), Picture::backP2());
+        QVERIFY(input::dragAndDrop(f.time, *f.mat.P1PicCard[1], f.mat.P1PicMonsterZone[0]));
+        // The computer's Emberfall reaches its graveyard, which fails this time.
+        f.mat.P2PicGraveyard->onPictureChange = [] { throw GameError(QStringLiteral("boom")); };
+        f.time.runEvent([&f] { P1CmdDeal_Click(f.mat); });
+        QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("boom")});
+        QVERIFY(GameMat::hasPicture(f.mat.P1PicCard[1]));
+        QCOMPARE(f.mat.P1DeckPos, 6);
+        QCOMPARE(f.mat.P1CmdDeal->caption(), QStringLiteral("Your Turn"));
         QVERIFY(f.mat.DealReady);
+        QVERIFY(f.mat.P1PicCard[0]->isEnabled());
+        QVERIFY(f.mat.P1CmdAttack[0]->isVisible());
     }
 
     // Two Emberfall cards on the row are both played in the scan, the lower slot first, each

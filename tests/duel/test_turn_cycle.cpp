@@ -125,32 +125,48 @@ private slots:
         QCOMPARE(f.mat.P2DeckPos, 5);  // the computer placed nothing and had a full hand
     }
 
-    // A deck with fewer cards than a hand deals what it has and never reads past its rows.
-    void aShortDeckDealsWhatItHas() {
+    // A collection too small to play (or decks a failed load left without rows) is named once
+    // per click with the database file dialog; nothing is dealt and the button stays ready.
+    void aCollectionTooSmallIsNamedAndDealsNothing_data() {
+        QTest::addColumn<int>("deckSize");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("holds");
+        QTest::newRow("empty") << 0 << 0 << "0 cards";
+        QTest::newRow("three cards") << 3 << 3 << "3 cards";
+        QTest::newRow("one short") << 11 << 11 << "11 cards";
+        QTest::newRow("counted but never read") << 40 << 0 << "1 card";  // the closing row
+    }
+    void aCollectionTooSmallIsNamedAndDealsNothing() {
+        QFETCH(int, deckSize);
+        QFETCH(int, rows);
+        QFETCH(QString, holds);
         MatFixture f;
-        f.setDecks(weakDeck(3));
+        f.setDecks(weakDeck(rows));
+        f.mat.DeckSize = static_cast<qint16>(deckSize);
         f.duel();
+        f.dialogs.databaseDialogs = 0;  // those of the failed load at start
         input::click(f.time, *f.mat.P1CmdDeal);
-        QCOMPARE(f.dialogs.messages.value(0), kOutOfCards);
-        QCOMPARE(cardsInHand(f.mat.P2PicCard), 3);
-        QCOMPARE(cardsInHand(f.mat.P1PicCard), 3);
-        QVERIFY(!GameMat::hasPicture(f.mat.P1PicCard[3]));
-        QCOMPARE(f.mat.P1DeckPos, 3);
-        input::click(f.time, *f.mat.P1CmdDeal);
-        QCOMPARE(f.mat.P1DeckPos, 3);
+        QCOMPARE(f.dialogs.messages,
+                 QStringList{QStringLiteral("The card collection /nonexistent/KorinCards.zdb "
+                                            "holds %1; a duel needs at least 12.")
+                                 .arg(holds)});
+        QCOMPARE(f.dialogs.databaseDialogs, 1);
+        QCOMPARE(cardsInHand(f.mat.P1PicCard) + cardsInHand(f.mat.P2PicCard), 0);
+        QCOMPARE(f.mat.P1DeckPos, 0);
+        QCOMPARE(f.mat.P1CmdDeal->caption(), QStringLiteral("Deal!"));
         QVERIFY(f.mat.DealReady);
     }
 
-    // A load that failed after it had counted the cards leaves tables without rows.
-    void decksThatWereNeverReadDealNothing() {
+    // Twelve cards are enough: the first deal gives both hands, the next click deals on.
+    void twelveCardsAreEnough() {
         MatFixture f;
-        f.mat.DeckSize = 40;
+        f.setDecks(weakDeck(12));
         f.duel();
         input::click(f.time, *f.mat.P1CmdDeal);
-        QCOMPARE(f.dialogs.messages.value(0), kOutOfCards);
-        QCOMPARE(cardsInHand(f.mat.P1PicCard), 0);
-        QCOMPARE(f.mat.P1DeckPos, 0);
-        QCOMPARE(f.mat.P1CmdDeal->caption(), QStringLiteral("Your Turn"));
+        input::click(f.time, *f.mat.P1CmdDeal);
+        QCOMPARE(f.dialogs.messages, QStringList());
+        QCOMPARE(cardsInHand(f.mat.P1PicCard), 5);
+        QCOMPARE(f.mat.P1DeckPos, 5);
     }
 
     void aFaceDownMonsterGetsNoAttackButtonBack() {

@@ -17,12 +17,16 @@ namespace zarnok::test {
 class RecordingDialogs : public Dialogs {
 public:
     void message(const QString& text) override { messages.append(text); }
-    std::optional<QString> chooseDatabase() override { return std::nullopt; }
+    std::optional<QString> chooseDatabase() override {
+        ++databaseDialogs;
+        return std::nullopt;
+    }
     int popupMenu(const QList<Control*>& items, int leftTwips, int topTwips) override;
 
     QStringList messages;
     QStringList menus;  // "*Attack | Defence Mode @ 2775,4440": marks as the menu opened
     QList<int> menuChoices;
+    int databaseDialogs = 0;  // each one cancelled
 };
 
 class TestMat {

@@ -8,6 +8,7 @@
 #include "carddb/card_connection.h"
 #include "carddb/card_database.h"
 #include "carddb/card_fields.h"
+#include "carddb/card_rules.h"
 
 namespace zarnok::cards {
 
@@ -27,7 +28,7 @@ QString cardQuery() {
         .arg(columns.join(QStringLiteral(", ")), quoted(carddb::kTable), quoted(carddb::kName));
 }
 
-// The game reads card values as whole numbers from their text.
+// Levels are only shown; the game reads them as 16-bit whole numbers.
 bool isNumber16(const QVariant& value) {
     bool ok = false;
     const qint64 number = value.toString().trimmed().toLongLong(&ok);
@@ -46,15 +47,28 @@ QStringList missingFields(const QSqlRecord& record) {
     return missing;
 }
 
+// The game's own reading: a monster needs both values, within 0 to 32767; a magic card's values
+// are never used, but one that is given must still be readable.
 void checkValues(const QSqlQuery& card, const QString& label, CheckReport& report) {
-    const bool magic = card.value(kType).toString() == QLatin1String("Magic");
+    const QString type = card.value(kType).toString();
+    const bool magic = carddb::isMagicType(type);
+    if (!magic && type.compare(carddb::kMagicType, Qt::CaseInsensitive) == 0) {
+        report.problems << QStringLiteral(
+                               "%1: the type \"%2\" differs from \"Magic\" only in letter "
+                               "case: the game takes the card for a monster")
+                               .arg(label, type);
+    }
     for (const auto& [column, what] : {std::pair{kAttack, "attack"}, {kDefense, "defence"}}) {
         const QVariant value = card.value(column);
-        if ((!magic || !value.isNull()) && !isNumber16(value)) {
+        const bool missing = value.isNull() || value.toString().trimmed().isEmpty();
+        if (missing && !magic) {
+            report.problems << QStringLiteral("%1: the monster has no %2: it can win no battle")
+                                   .arg(label, QLatin1String(what));
+        } else if (!missing && !carddb::cardValue(value)) {
             report.problems << QStringLiteral(
-                                   "%1: the %2 \"%3\" is not a whole number from "
-                                   "-32768 to 32767")
-                                   .arg(label, QLatin1String(what), value.toString());
+                                   "%1: the %2 \"%3\" is not a whole number from 0 to %4")
+                                   .arg(label, QLatin1String(what), value.toString())
+                                   .arg(carddb::kMaxCardValue);
         }
     }
     if (!card.value(kLevel).isNull() && !isNumber16(card.value(kLevel))) {
@@ -88,6 +102,11 @@ void checkCards(QSqlQuery& card, CheckReport& report) {
         names.insert(name.toString());
         checkValues(card, label, report);
         checkPicture(card, label, report);
+    }
+    if (report.cards < carddb::kMinDeckSize) {
+        report.problems << QStringLiteral("%1 cards: a duel needs at least %2")
+                               .arg(report.cards)
+                               .arg(carddb::kMinDeckSize);
     }
     if (report.cards > carddb::kMaxDeckSize) {
         report.problems << QStringLiteral("%1 cards: a deck holds at most %2")

@@ -13,8 +13,10 @@ struct CheckReport {
     QStringList notes;     // the game copes (a card without a picture gets one drawn)
 };
 
-// Table and fields present, names given and unique, attack, defence and level whole numbers
-// within 16 bits, pictures that decode, no more cards than a deck holds.
+// What the game cannot use as intended: a missing table or field, a card without a name or with
+// the name of another, a monster without attack or defence, a value outside 0 to 32767, a type
+// that is "Magic" in other letter case, a level that is no 16-bit number, a picture that does
+// not decode, fewer cards than a duel needs or more than a deck holds.
 CheckReport checkCardFile(const QString& path);
 
 // Each card as one line (name, type, attack, defence, picture size), in name order. Returns the

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryFile>
 #include <filesystem>
 
 #include "carddb/card_connection.h"
@@ -97,21 +98,30 @@ std::optional<QString> writeAt(const QString& path, const std::vector<CardRecord
 
 }  // namespace
 
+// The file is written under a fresh name beside OUT, made for this build alone, then renamed:
+// no file of the user's is ever overwritten or deleted on the way, and a failure leaves OUT as
+// it was.
 std::optional<QString> writeCardFile(const QString& path, const std::vector<CardRecord>& cards) {
-    const QString part = path + QStringLiteral(".part");
-    std::optional<QString> failure = writeAt(part, cards);
+    QTemporaryFile part(path + QStringLiteral(".XXXXXX.part"));
+    std::optional<QString> failure;
+    if (!part.open()) {
+        failure = part.errorString();
+    } else {
+        part.close();
+        failure = writeAt(part.fileName(), cards);
+    }
     std::error_code error;
     if (!failure) {
-        std::filesystem::rename(QFile::encodeName(part).toStdString(),
+        std::filesystem::rename(QFile::encodeName(part.fileName()).toStdString(),
                                 QFile::encodeName(path).toStdString(), error);
         if (error) {
             failure = QString::fromStdString(error.message());
         }
     }
     if (failure) {
-        QFile::remove(part);
         return QStringLiteral("cannot write %1: %2").arg(path, *failure);
     }
+    part.setAutoRemove(false);  // renamed: the name is free again
     return {};
 }
 

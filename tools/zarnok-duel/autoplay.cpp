@@ -1,6 +1,7 @@
 #include "autoplay.h"
 
 #include "duel/mat_fields.h"
+#include "duel/standstill.h"
 #include "engine/input.h"
 #include "engine/scheduler.h"
 #include "human_policy.h"
@@ -15,7 +16,6 @@ namespace zarnok {
 namespace {
 
 constexpr int kTurnLimit = 2000;     // a duel that has not ended by then counts as unfinished
-constexpr int kStallTurns = 20;      // turns without any change before a duel counts as stalled
 constexpr double kSetupWait = 5.0;   // the set-up panel opens three seconds after load
 constexpr double kPanelGrown = 0.5;  // the set-up panel's growing animation
 
@@ -54,16 +54,8 @@ void Autoplay::openDuel() {
     GameMat& mat = driver_.mat();
     driver_.scheduler().pause(kSetupWait);
     driver_.scheduler().pause(kPanelGrown);
-    // The debug name lets the player clear a stalled mat with the deck zone.
-    mat.TxtDuelistName->setText(QStringLiteral("Quorvane"));
+    mat.TxtDuelistName->setText(QStringLiteral("Korin"));
     input::click(driver_.scheduler(), *mat.Command1);
-}
-
-// What changes while a duel makes progress.
-QList<qint64> Autoplay::progress() {
-    const GameMat& mat = driver_.mat();
-    return {GameMat::number(mat.P1LabLifePts), GameMat::number(mat.P2LabLifePts), mat.P1DeckPos,
-            mat.P2DeckPos, battles_};
 }
 
 Autoplay::DuelResult Autoplay::playDuel() {
@@ -71,8 +63,6 @@ Autoplay::DuelResult Autoplay::playDuel() {
     HumanPolicy human(mat, driver_.dialogs());
     const int battlesBefore = battles_, effectsBefore = computerEffects_, errorsBefore = errors_;
     DuelResult result;
-    QList<qint64> last = progress();
-    int stillTurns = 0;
     while (mat.Game_Mat->isEnabled() && result.turns < kTurnLimit) {
         if (mat.P1CmdDeal->caption() == QLatin1String("Your Turn")) {
             human.playTurn();
@@ -81,16 +71,15 @@ Autoplay::DuelResult Autoplay::playDuel() {
             }
             ++result.turns;
         }
+        const int messagesBefore = driver_.dialogs().messagesShown();
         if (!input::click(driver_.scheduler(), *mat.P1CmdDeal)) {
             qCWarning(lcAutoplay) << "the deal button refused the click";
             break;
         }
-        stillTurns = progress() == last ? stillTurns + 1 : 0;
-        last = progress();
-        if (stillTurns == kStallTurns) {
-            // Neither side can move: the debug reshuffle clears the mat for the next duel.
-            input::doubleClick(driver_.scheduler(), *mat.P1PicDeckZone);
-            result.outcome = QStringLiteral("stalled");
+        // The game saw that neither side can move and starts afresh on a cleared mat.
+        if (driver_.dialogs().messagesShown() != messagesBefore &&
+            driver_.dialogs().lastMessage() == kStandstillMessage) {
+            result.outcome = QStringLiteral("standstill");
             break;
         }
     }
@@ -125,7 +114,7 @@ int Autoplay::run(int duels) {
         ++played;
         total_.humanWins += result.outcome == QLatin1String("human won") ? 1 : 0;
         total_.computerWins += result.outcome == QLatin1String("computer won") ? 1 : 0;
-        total_.stalled += result.outcome == QLatin1String("stalled") ? 1 : 0;
+        total_.standstills += result.outcome == QLatin1String("standstill") ? 1 : 0;
         total_.unfinished += result.outcome.isEmpty() ? 1 : 0;
         total_.turns += result.turns;
         total_.battles += result.battles;
@@ -136,7 +125,7 @@ int Autoplay::run(int duels) {
         }
     }
     out_ << "total: duels " << played << ", human won " << total_.humanWins << ", computer won "
-         << total_.computerWins << ", stalled " << total_.stalled << ", unfinished "
+         << total_.computerWins << ", standstills " << total_.standstills << ", unfinished "
          << total_.unfinished << ", turns " << total_.turns << ", battles " << total_.battles
          << ", effects " << total_.effects << ", errors " << total_.errors << ", virtual time "
          << driver_.scheduler().elapsedMs() / 1000 << " s" << Qt::endl;

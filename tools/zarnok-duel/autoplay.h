@@ -18,18 +18,17 @@ public:
 
 private:
     struct Tally {
-        int humanWins = 0, computerWins = 0, stalled = 0, unfinished = 0;
+        int humanWins = 0, computerWins = 0, standstills = 0, unfinished = 0;
         qint64 turns = 0, battles = 0, effects = 0, errors = 0;
     };
     struct DuelResult {
-        QString outcome;  // "human won", "computer won", "stalled"; empty when unfinished
+        QString outcome;  // "human won", "computer won", "standstill"; empty when unfinished
         int turns = 0, battles = 0, effects = 0, errors = 0;
     };
 
     void openDuel();
     DuelResult playDuel();
     void watch();
-    QList<qint64> progress();
     void print(int number, const DuelResult& result);
 
     QString sink_;

@@ -1,5 +1,6 @@
 #include "human_policy.h"
 
+#include "duel/standstill.h"
 #include "engine/input.h"
 #include "engine/scheduler.h"
 #include "magic/activation.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr qint64 kWeakCard = 1000;  // hand monsters the casket throws away
 constexpr int kShowCard = 0;        // the magic slot menu's item
 constexpr double kSettle = 0.2;     // lets the Twin-Fang cleanup timer tick
+constexpr int kPatience = 3;        // turns without any change before it attacks at a loss
 
 Control* firstEmpty(const Row5& row) {
     for (Control* slot : row) {
@@ -27,12 +29,18 @@ Control* firstEmpty(const Row5& row) {
 HumanPolicy::HumanPolicy(GameMat& mat, ScriptDialogs& dialogs) : mat_(mat), dialogs_(dialogs) {}
 
 void HumanPolicy::playTurn() {
+    const QStringList now = matSnapshot(mat_);
+    idleTurns_ = now == lastSeen_ ? idleTurns_ + 1 : 0;
+    lastSeen_ = now;
     placeCards();
     if (!gameOver()) {
         activateMagic();
     }
     if (!gameOver()) {
         attack();
+    }
+    if (!gameOver() && makeRoom()) {
+        placeCards();
     }
 }
 
@@ -125,6 +133,53 @@ void HumanPolicy::attack() {
     }
 }
 
+// A full monster row and a stronger monster in the hand, or a duel that has not moved for a
+// while: the weakest monster on the row attacks the weakest target, even at a loss, to make
+// room. True when its slot came free.
+bool HumanPolicy::makeRoom() {
+    if (firstEmpty(mat_.P1PicMonsterZone) ||
+        (!hasStrongerHandMonster() && idleTurns_ < kPatience)) {
+        return false;
+    }
+    const int mine = weakestOwnMonster(true);
+    const int target = weakestComputerMonster();
+    if (mine < 0 || target < 0 || !input::click(mat_.scheduler, *mat_.P2OptAttack[target])) {
+        return false;
+    }
+    input::click(mat_.scheduler, *mat_.P1CmdAttack[mine]);
+    return GameMat::isEmptySlot(mat_.P1PicMonsterZone[mine]);
+}
+
+bool HumanPolicy::hasStrongerHandMonster() const {
+    const int weakest = weakestOwnMonster();
+    const auto onRow = humanValue(weakest).value_or(0);
+    for (int i = 0; i < 5; ++i) {
+        const int row = mat_.P1HandRow[i];
+        const auto attack = mat_.cardNumber(mat_.P1Deck, row, column::kAttack);
+        if (GameMat::hasPicture(mat_.P1PicCard[i]) && !mat_.isMagic(mat_.P1Deck, row) && attack &&
+            *attack > onRow) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int HumanPolicy::weakestComputerMonster() const {
+    int weakest = -1;
+    qint64 lowest = 0;
+    for (int k = 0; k < 5; ++k) {
+        const auto value = computerValue(k);
+        if (!value || !mat_.P2OptAttack[k]->isReachable()) {
+            continue;
+        }
+        if (weakest < 0 || *value < lowest) {
+            weakest = k;
+            lowest = *value;
+        }
+    }
+    return weakest;
+}
+
 std::optional<qint64> HumanPolicy::humanValue(int slot) const {
     const Control* zone = mat_.P1PicMonsterZone[slot];
     if (GameMat::isEmptySlot(zone) || mat_.isFaceDownP1(zone)) {
@@ -142,11 +197,12 @@ std::optional<qint64> HumanPolicy::computerValue(int slot) const {
     return mat_.cardNumber(mat_.P2Deck, mat_.P2MonsterRow[slot], col);
 }
 
-int HumanPolicy::weakestOwnMonster() const {
+int HumanPolicy::weakestOwnMonster(bool attacking) const {
     int weakest = -1;
     qint64 lowest = 0;
     for (int i = 0; i < 5; ++i) {
-        if (GameMat::isEmptySlot(mat_.P1PicMonsterZone[i])) {
+        if (GameMat::isEmptySlot(mat_.P1PicMonsterZone[i]) ||
+            (attacking && !mat_.P1CmdAttack[i]->isReachable())) {
             continue;
         }
         const qint64 value =

@@ -5,6 +5,7 @@
 
 #include "duel/game_mat.h"
 
+#include <QStringList>
 #include <optional>
 
 namespace zarnok {
@@ -27,17 +28,23 @@ private:
     void handleCasket();
     void handleTwinFang();
     void attack();
+    bool makeRoom();
+    bool hasStrongerHandMonster() const;
 
     std::optional<qint64> humanValue(int slot) const;
     std::optional<qint64> computerValue(int slot) const;
-    int weakestOwnMonster() const;
+    // With `attacking`, only monsters that may attack now; -1 for none.
+    int weakestOwnMonster(bool attacking = false) const;
     // The strongest computer monster, or with `below` the strongest target weaker than that;
     // -1 for none.
     int strongestComputerMonster(std::optional<qint64> below = std::nullopt) const;
+    int weakestComputerMonster() const;
 
     GameMat& mat_;
     ScriptDialogs& dialogs_;
     int activations_ = 0;
+    int idleTurns_ = 0;  // turns that began on the same mat as the one before
+    QStringList lastSeen_;
 };
 
 }  // namespace zarnok

@@ -6,6 +6,7 @@ namespace zarnok {
 
 void ScriptDialogs::message(const QString& text) {
     ++messages_;
+    lastMessage_ = text;
     out_ << "message: " << text << Qt::endl;
 }
 

@@ -23,12 +23,14 @@ public:
     // The item to choose in the next pop-up menu (-1 dismisses it).
     void setMenuChoice(int choice) { menuChoice_ = choice; }
     int messagesShown() const { return messages_; }
+    const QString& lastMessage() const { return lastMessage_; }
 
 private:
     QTextStream& out_;
     QStringList answers_;
     int menuChoice_ = -1;
     int messages_ = 0;
+    QString lastMessage_;
 };
 
 }  // namespace zarnok
