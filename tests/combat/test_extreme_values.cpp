@@ -70,6 +70,13 @@ void TestExtremeValues::battleValues_data() {
         << "100" << minLife << "8000"
         << "8000"
         << "8000" << unusable("the defence \"-9223372036854775808\" of the card \"Foe\"");
+    QTest::newRow("both ends of 64 bits")
+        << "9223372036854775807" << minLife << "8000"
+        << "8000"
+        << "8000"
+        << unusable(
+               "the attack \"9223372036854775807\" of the card \"Hero\" and the defence "
+               "\"-9223372036854775808\" of the card \"Foe\"");
     QTest::newRow("twenty digits on both sides")
         << "99999999999999999999"
         << "99999999999999999999"
