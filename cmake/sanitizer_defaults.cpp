@@ -16,9 +16,10 @@ const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
 
-// Caches the libraries below us keep for the life of the process, freed only by the system.
+// What the libraries below us keep for the life of the process and leave to the system at exit:
+// the sound server connection of Qt Multimedia's audio service, and D-Bus's shared connection.
 const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n"
+    return "leak:libpulse.so\n"
            "leak:libdbus-1.so\n";
 }
 }

@@ -24,17 +24,21 @@ if(NOT DEFINED ZARNOK_LEAK_CHECK)
             LINK_OPTIONS -fsanitize=address,undefined
             COMPILE_OUTPUT_VARIABLE probe_build_output
             RUN_OUTPUT_VARIABLE probe_output)
-    set(ENV{ASAN_OPTIONS} "${probe_env}")
+    if(probe_env)
+        set(ENV{ASAN_OPTIONS} "${probe_env}")
+    else()
+        unset(ENV{ASAN_OPTIONS})
+    endif()
     if(NOT probe_built)
         message(WARNING "The leak probe did not build:\n${probe_build_output}")
     endif()
     if(probe_built AND probe_output MATCHES "detected memory leaks"
        AND NOT probe_output MATCHES "fatal error")
-        set(leaks_found ON)
+        set(leak_checker_works ON)
     else()
-        set(leaks_found OFF)
+        set(leak_checker_works OFF)
     endif()
-    set(ZARNOK_LEAK_CHECK ${leaks_found} CACHE BOOL
+    set(ZARNOK_LEAK_CHECK ${leak_checker_works} CACHE BOOL
         "Sanitized programs check for leaks at exit (the probe found that LeakSanitizer works)")
 endif()
 message(STATUS "Sanitized programs check for leaks at exit: ${ZARNOK_LEAK_CHECK}")

@@ -28,8 +28,9 @@ snapshot() {
 snapshot >"$work/before"
 
 game=$work/root/usr/games/zarnok
-env -i PATH="$PATH" LANG=C.UTF-8 HOME="$work/home" ZARNOK_GAME="$game" ZARNOK_SHOT="$work/home/installed.png" \
-    $as_player xvfb-run -a -s "-screen 0 1280x1024x24" "$work/test_play"
+env -i PATH="$PATH" LANG=C.UTF-8 HOME="$work/home" \
+    ZARNOK_GAME="$game" ZARNOK_SHOT="$work/home/installed.png" $as_player \
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$work/test_play"
 
 failed=0
 copy="$work/home/.local/share/Zarnok Game/KorinCards.zdb"
