@@ -344,6 +344,10 @@ void install(GameMat& mat) {
     GameMat* m = &mat;
     f.TmrFlames->onTick = [m] { TmrFlames_Timer(*m); };
     f.TmrBattlePts->onTick = [m] { TmrBattlePts_Timer(*m); };
+    // A battle that takes the window over while the flash or the lingering after the countdown
+    // pauses a tick runs its own sequence at once; the paused tick then finds itself superseded.
+    f.TmrFlames->setSupersedable(true);
+    f.TmrBattlePts->setSupersedable(true);
     f.Command3->onClick = [m] { Command3_Click(*m); };
     f.Command1->onClick = [m] { Command1_Click(*m); };
     // The focused button answers the space key as a click; Escape closes the fusion-zone look.

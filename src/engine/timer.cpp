@@ -14,6 +14,7 @@ Timer::~Timer() {
 void Timer::setInterval(int ms) {
     interval_ = ms;
     if (ms > 0) {
+        ++runs_;
         scheduler_.startTimer(*this, ms);
     } else {
         scheduler_.stopTimer(*this);
@@ -22,14 +23,22 @@ void Timer::setInterval(int ms) {
 }
 
 void Timer::fire() {
-    if (ticking_ || interval_ <= 0 || !onTick) {
+    const bool sameRun = !supersedable_ || tickingRun_ == runs_;
+    if ((ticking_ && sameRun) || interval_ <= 0 || !onTick) {
         return;
     }
+    // A superseded tick still pausing gets its state back when this one ends.
+    struct Restore {
+        Timer& timer;
+        bool ticking;
+        quint64 run;
+        ~Restore() {
+            timer.ticking_ = ticking;
+            timer.tickingRun_ = run;
+        }
+    } restore{*this, ticking_, tickingRun_};
     ticking_ = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{ticking_};
+    tickingRun_ = runs_;
     onTick();
 }
 
