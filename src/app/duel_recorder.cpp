@@ -32,12 +32,18 @@ void DuelRecorder::begin(GameMat& mat, quint32 seed) {
     // The window showed (and its resize reaction ran) just before the mat loads.
     minimized_ = mat.Game_Mat->isMinimized();
     noteAt(minimized_ ? QStringLiteral("window minimized") : QStringLiteral("window normal"));
+    noteSpeed(mat.frmBattle.speed);
     // Any change on the mat makes the next hover count, even over the same slot.
     for (const auto& control : mat.controls()) {
         QObject::connect(control.get(), &Control::changed, control.get(),
                          [this] { changedSinceHover_ = true; });
     }
     scheduler_.setInputWatcher([this](const input::Event& event) { heard(event); });
+}
+
+void DuelRecorder::noteSpeed(BattleSpeed speed) {
+    if (mat_)
+        noteAt(QStringLiteral("speed ") + speedName(speed));
 }
 
 qint64 DuelRecorder::clockMs() const {

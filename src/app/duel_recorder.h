@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include "engine/battle_speed.h"
 #include "engine/platform.h"
 
 namespace zarnok {
@@ -34,6 +35,8 @@ public:
     void stopRecording();
     bool isRecording() const { return file_.isOpen(); }
     bool hasBegun() const { return mat_ != nullptr; }
+    // The battle speed changes the game's clock under later inputs, so the journal keeps it.
+    void noteSpeed(BattleSpeed speed);
     // While a replay plays, it answers the dialogs instead of the player (nullptr: the player).
     void answerWith(Dialogs* standIn) { standIn_ = standIn; }
 

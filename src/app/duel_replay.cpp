@@ -23,7 +23,7 @@ const QStringList kRecordedVerbs = {
     QStringLiteral("click"),  QStringLiteral("secondclick"), QStringLiteral("rclick"),
     QStringLiteral("key"),    QStringLiteral("hover"),       QStringLiteral("dragstart"),
     QStringLiteral("drop"),   QStringLiteral("dragend"),     QStringLiteral("type"),
-    QStringLiteral("window"), QStringLiteral("close")};
+    QStringLiteral("window"), QStringLiteral("close"),       QStringLiteral("speed")};
 
 }  // namespace
 
@@ -137,8 +137,17 @@ void DuelReplay::play(const QString& command) {
                            words.value(0) == QLatin1String("minimized"));
         return;
     }
-    if (verb == QLatin1String("close"))
-        return;                           // the player who watches keeps the window
+    if (verb == QLatin1String("close")) {
+        // The player who watches keeps the main window; another window's close request plays.
+        if (Control* window = words.isEmpty() ? nullptr : program_.mat().find(words.first()))
+            input::closeRequest(scheduler, *window);
+        return;
+    }
+    if (verb == QLatin1String("speed")) {
+        if (const auto speed = speedFromName(words.value(0)))
+            program_.mat().frmBattle.speed = *speed;
+        return;
+    }
     if (verb == QLatin1String("type")) {  // the text is all the rest, blanks and all
         const QString name = command.section(u' ', 1, 1);
         if (Control* box = program_.mat().find(name))

@@ -47,7 +47,10 @@ Program::Program(const QString& appDir, const QString& dbPath)
                   [this](const QString& problem) { dialogs_.message(problem); }),
       menu_(new GameMenu(window_, mat_, statistics_, recording_, settings::settingsFile())) {
     mat_.frmBattle.speed = settings::readBattleSpeed();
-    menu_->onSpeedChanged = [](BattleSpeed speed) { settings::writeBattleSpeed(speed); };
+    menu_->onSpeedChanged = [this](BattleSpeed speed) {
+        settings::writeBattleSpeed(speed);
+        recorder_.noteSpeed(speed);
+    };
     mat_.recordGame = [this](const QString& duelist, bool won, qint64 margin) {
         statistics_.record(duelist, won, margin);
         menu_->statisticsChanged();

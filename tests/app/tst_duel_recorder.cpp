@@ -1,6 +1,6 @@
 // A duel played on virtual time through the recorder, with inputs that come during the game's
-// pauses, a menu and a message box that take the player a while, and the recording started in
-// the middle of the duel: the driver replays the file to the same mat.
+// pauses, a menu and a message box that take the player a while, a change of battle speed, and
+// the recording started in the middle of the duel: the driver replays the file to the same mat.
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -91,6 +91,9 @@ void TestDuelRecorder::aRecordedDuelReplaysToTheSameMat() {
     input::windowState(time, *mat.Game_Mat, true);
     time.pause(1.9);
     input::windowState(time, *mat.Game_Mat, false);
+    // Fast battles from here on move every later input on the game's clock.
+    mat.frmBattle.speed = BattleSpeed::Fast;
+    recorder.noteSpeed(BattleSpeed::Fast);
     input::click(time, *mat.P1CmdDeal);  // the computer's turn, with its battles
     time.pause(5);
     input::close(time, *mat.Game_Mat);
@@ -104,6 +107,8 @@ void TestDuelRecorder::aRecordedDuelReplaysToTheSameMat() {
     QVERIFY(script.contains(QStringLiteral("type TxtDuelistName 42 Ann\n")));
     QVERIFY(script.contains(QStringLiteral("rclick P1PicMonsterZone 0 1\n")));
     QVERIFY(script.contains(QStringLiteral("held 0.700\nheld 1.200\n")));
+    QVERIFY(script.contains(QStringLiteral(" speed normal\n")));
+    QVERIFY(script.contains(QStringLiteral(" speed fast\n")));
     // Hovering on over a slot counts until a hover finds the mat unchanged: the first shows the
     // card's text, the second changes nothing, the rest are left out.
     QCOMPARE(script.count(QStringLiteral("hover P1PicMonsterZone 0\n")), 2);
