@@ -280,10 +280,6 @@ void showModeless(GameMat& mat) {
     open(mat, false);
 }
 
-bool isOpen(const GameMat& mat) {
-    return mat.frmBattle.window->isVisible();
-}
-
 void TmrFlames_Timer(GameMat& mat) {
     BattleForm& f = mat.frmBattle;
     f.PointsTick = 0;

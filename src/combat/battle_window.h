@@ -25,9 +25,6 @@ void showModal(GameMat& mat);
 // in it, Escape or its close button closes it; a battle that starts meanwhile takes it over.
 void showModeless(GameMat& mat);
 
-// The window is open, modally or not.
-bool isOpen(const GameMat& mat);
-
 void TmrFlames_Timer(GameMat& mat);
 void TmrBattlePts_Timer(GameMat& mat);
 // "Battle!": a finished battle again from 8000 on both sides; nothing while one plays.

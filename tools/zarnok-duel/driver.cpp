@@ -1,7 +1,8 @@
 #include "driver.h"
 
+#include "driver_command.h"
+
 #include <QJsonDocument>
-#include <QRegularExpression>
 #include <cmath>
 
 #include "duel/game.h"
@@ -22,49 +23,6 @@ qint64 songLengthMs(const QString& path) {
 }
 
 }  // namespace
-
-// A command line read token by token; `rest()` is the remainder after exactly one blank.
-class Driver::Command {
-public:
-    explicit Command(QString line) : line_(std::move(line)) {}
-
-    QString next() {
-        skipBlanks();
-        const qsizetype start = pos_;
-        while (pos_ < line_.size() && !line_[pos_].isSpace())
-            ++pos_;
-        return line_.mid(start, pos_ - start);
-    }
-    std::optional<int> nextIndex() {
-        const qsizetype saved = pos_;
-        bool ok = false;
-        const int value = next().toInt(&ok);
-        if (!ok)
-            pos_ = saved;
-        return ok ? std::optional<int>(value) : std::nullopt;
-    }
-    // The next word when it is written as a whole number, however large.
-    std::optional<QString> nextNumberWord() {
-        static const QRegularExpression number(QStringLiteral("^[+-]?[0-9]+$"));
-        const qsizetype saved = pos_;
-        const QString word = next();
-        if (number.match(word).hasMatch())
-            return word;
-        pos_ = saved;
-        return std::nullopt;
-    }
-    QString rest() const { return pos_ + 1 < line_.size() ? line_.mid(pos_ + 1) : QString(); }
-    QString restTrimmed() const { return line_.mid(pos_).trimmed(); }
-    const QString& line() const { return line_; }
-
-private:
-    void skipBlanks() {
-        while (pos_ < line_.size() && line_[pos_].isSpace())
-            ++pos_;
-    }
-    QString line_;
-    qsizetype pos_ = 0;
-};
 
 Driver::Driver(const Options& options, QTextStream& out)
     : options_(options),
@@ -225,29 +183,6 @@ bool Driver::fail(const QString& message) {
     return false;
 }
 
-// An input must come back to waiting for input within the settling time.
-bool Driver::input(const std::function<bool()>& deliver) {
-    const auto outer = scheduler_.deadline();
-    const qint64 mine = scheduler_.elapsedMs() + Invariants::kSettleMs;
-    constexpr qint64 kMaxEvents = 1000000;  // a loop that never lets time pass
-    if (!outer)
-        scheduler_.setDeadline(mine, kMaxEvents);
-    struct Restore {
-        VirtualScheduler& scheduler;
-        bool owner;
-        ~Restore() {
-            if (owner)
-                scheduler.setDeadline(std::nullopt);
-        }
-    } restore{scheduler_, !outer};
-    return deliver();
-}
-
-bool Driver::refuse(const QString& what) {
-    out_ << "refused: " << what << Qt::endl;
-    return true;
-}
-
 // The control as written, with its index when it has one; an index out of every range finds
 // nothing and is named as written.
 Control* Driver::control(Command& command, bool withIndex) {
@@ -314,56 +249,6 @@ bool Driver::get(Command& command, bool expecting) {
     return false;
 }
 
-bool Driver::click(Command& command, bool twice) {
-    const QString what = command.line().trimmed();
-    Control* target = control(command);
-    if (!target)
-        return false;
-    const bool delivered =
-        twice ? input::doubleClick(scheduler_, *target) : input::click(scheduler_, *target);
-    return delivered || refuse(what);
-}
-
-bool Driver::rightClick(Command& command) {
-    const QString what = command.line().trimmed();
-    Control* target = control(command);
-    if (!target)
-        return false;
-    const QString choice = command.next();
-    bool ok = false;
-    const int item = choice.toInt(&ok);
-    dialogs_.setMenuChoice(ok ? item : -1);
-    const bool delivered = input::mouseDown(scheduler_, *target, 2);
-    dialogs_.setMenuChoice(-1);
-    return delivered || refuse(what);
-}
-
-bool Driver::drag(Command& command) {
-    const QString what = command.line().trimmed();
-    Control* source = control(command);
-    if (!source)
-        return false;
-    Control* target = control(command);
-    if (!target)
-        return false;
-    return input::dragAndDrop(scheduler_, *source, target) || refuse(what);
-}
-
-// What a window manager sends for the close button or Alt+F4.
-// `close` alone is what closing the main window does to the game (the music stops); `close
-// WINDOW` is the window system's close request to that window.
-bool Driver::closeWindow(Command& command) {
-    const QString what = command.line().trimmed();
-    if (command.restTrimmed().isEmpty()) {
-        input::close(scheduler_, *mat_->Game_Mat);
-        return true;
-    }
-    Control* window = control(command, false);
-    if (!window)
-        return false;
-    return input::closeRequest(scheduler_, *window) || refuse(what);
-}
-
 bool Driver::stack(Command& command) {
     const QString side = command.next();
     if (side != QLatin1String("P1") && side != QLatin1String("P2")) {
@@ -387,15 +272,6 @@ bool Driver::stack(Command& command) {
         std::swap(deck[row], deck[found]);
         ++row;
     }
-    return true;
-}
-
-bool Driver::window(Command& command) {
-    const QString state = command.next();
-    if (state != QLatin1String("normal") && state != QLatin1String("minimized")) {
-        return fail(QStringLiteral("window normal or window minimized"));
-    }
-    input::windowState(scheduler_, *mat_->Game_Mat, state == QLatin1String("minimized"));
     return true;
 }
 
@@ -464,32 +340,6 @@ bool Driver::seed(Command& command) {
     if (mat_)
         return fail(QStringLiteral("seed comes before the mat loads"));
     random_.fixSeed(value);
-    return true;
-}
-
-// The steps of a drag and drop as the window delivers them, each at its own time, and the
-// second click of a double click whose first click came on its own.
-bool Driver::dragPhase(const QString& verb, Command& command) {
-    const QString what = command.line().trimmed();
-    Control* source = control(command);
-    if (!source)
-        return false;
-    if (verb == QLatin1String("secondclick"))
-        return input::secondClick(scheduler_, *source) || refuse(what);
-    if (verb == QLatin1String("dragstart")) {
-        if (!input::canDrag(*source))
-            return refuse(what);
-        input::startDrag(scheduler_, *source);
-    } else if (verb == QLatin1String("dragend")) {
-        input::completeDrag(scheduler_, *source);
-    } else {
-        Control* target = control(command);
-        if (!target)
-            return false;
-        if (!input::acceptsDrop(*target))
-            return refuse(what);
-        input::drop(scheduler_, *source, *target);
-    }
     return true;
 }
 

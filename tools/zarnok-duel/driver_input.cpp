@@ -1,0 +1,116 @@
+// The driver's input commands: each goes through the game's input rules, as a mouse or a key
+// would, and must bring the game back to waiting for input in time.
+#include "driver.h"
+#include "driver_command.h"
+#include "engine/input.h"
+
+namespace zarnok {
+
+// An input must come back to waiting for input within the settling time.
+bool Driver::input(const std::function<bool()>& deliver) {
+    const auto outer = scheduler_.deadline();
+    const qint64 mine = scheduler_.elapsedMs() + Invariants::kSettleMs;
+    constexpr qint64 kMaxEvents = 1000000;  // a loop that never lets time pass
+    if (!outer)
+        scheduler_.setDeadline(mine, kMaxEvents);
+    struct Restore {
+        VirtualScheduler& scheduler;
+        bool owner;
+        ~Restore() {
+            if (owner)
+                scheduler.setDeadline(std::nullopt);
+        }
+    } restore{scheduler_, !outer};
+    return deliver();
+}
+
+bool Driver::refuse(const QString& what) {
+    out_ << "refused: " << what << Qt::endl;
+    return true;
+}
+
+bool Driver::click(Command& command, bool twice) {
+    const QString what = command.line().trimmed();
+    Control* target = control(command);
+    if (!target)
+        return false;
+    const bool delivered =
+        twice ? input::doubleClick(scheduler_, *target) : input::click(scheduler_, *target);
+    return delivered || refuse(what);
+}
+
+bool Driver::rightClick(Command& command) {
+    const QString what = command.line().trimmed();
+    Control* target = control(command);
+    if (!target)
+        return false;
+    const QString choice = command.next();
+    bool ok = false;
+    const int item = choice.toInt(&ok);
+    dialogs_.setMenuChoice(ok ? item : -1);
+    const bool delivered = input::mouseDown(scheduler_, *target, 2);
+    dialogs_.setMenuChoice(-1);
+    return delivered || refuse(what);
+}
+
+bool Driver::drag(Command& command) {
+    const QString what = command.line().trimmed();
+    Control* source = control(command);
+    if (!source)
+        return false;
+    Control* target = control(command);
+    if (!target)
+        return false;
+    return input::dragAndDrop(scheduler_, *source, target) || refuse(what);
+}
+
+// `close` alone is what closing the main window does to the game (the music stops); `close
+// WINDOW` is the window system's close request to that window.
+bool Driver::closeWindow(Command& command) {
+    const QString what = command.line().trimmed();
+    if (command.restTrimmed().isEmpty()) {
+        input::close(scheduler_, *mat_->Game_Mat);
+        return true;
+    }
+    Control* window = control(command, false);
+    if (!window)
+        return false;
+    return input::closeRequest(scheduler_, *window) || refuse(what);
+}
+
+bool Driver::window(Command& command) {
+    const QString state = command.next();
+    if (state != QLatin1String("normal") && state != QLatin1String("minimized")) {
+        return fail(QStringLiteral("window normal or window minimized"));
+    }
+    input::windowState(scheduler_, *mat_->Game_Mat, state == QLatin1String("minimized"));
+    return true;
+}
+
+// The steps of a drag and drop as the window delivers them, each at its own time, and the
+// second click of a double click whose first click came on its own.
+bool Driver::dragPhase(const QString& verb, Command& command) {
+    const QString what = command.line().trimmed();
+    Control* source = control(command);
+    if (!source)
+        return false;
+    if (verb == QLatin1String("secondclick"))
+        return input::secondClick(scheduler_, *source) || refuse(what);
+    if (verb == QLatin1String("dragstart")) {
+        if (!input::canDrag(*source))
+            return refuse(what);
+        input::startDrag(scheduler_, *source);
+    } else if (verb == QLatin1String("dragend")) {
+        input::completeDrag(scheduler_, *source);
+    } else {
+        Control* target = control(command);
+        if (!target)
+            return false;
+        if (!input::acceptsDrop(*target))
+            return refuse(what);
+        input::drop(scheduler_, *source, *target);
+    }
+    return true;
+}
+
+}  // namespace zarnok
