@@ -59,8 +59,7 @@ static void watch(Window window) {
 
 static int isViewable(Window window) {
     XWindowAttributes attributes;
-    return XGetWindowAttributes(display, window, &attributes) &&
-           attributes.map_state == IsViewable;
+    return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
 }
 
 /* Waits for the first painted frame of a viewable window other than `except`. */
