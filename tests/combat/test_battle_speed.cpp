@@ -1,5 +1,5 @@
-// The battle speeds show battles differently but fight them alike: the duels of the combat and
-// magic scenarios, played at normal, fast and instant speed, leave the same mat and the same log.
+// The battle speeds show battles differently but fight them alike: the duels of combat
+// scenarios, played at normal, fast and instant speed, leave the same mat and the same log.
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -7,6 +7,7 @@
 
 #include "driver.h"
 #include "duel/mat_fields.h"
+#include "scenario_options.h"
 
 using namespace zarnok;
 
@@ -20,8 +21,12 @@ struct Played {
 
 // The scenario's inputs without its checks: an `after` fires at a time that depends on the speed,
 // so a delayed input would land in another moment of the duel.
+QString scriptOf(const QString& scenario) {
+    return QStringLiteral(ZARNOK_SCENARIOS "/") + scenario + QStringLiteral(".zd");
+}
+
 QStringList inputsOf(const QString& scenario) {
-    QFile file(QStringLiteral(ZARNOK_SCENARIOS "/") + scenario + QStringLiteral(".zd"));
+    QFile file(scriptOf(scenario));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QStringList inputs;
@@ -37,11 +42,11 @@ QStringList inputsOf(const QString& scenario) {
     return inputs;
 }
 
-Played play(const QString& database, const QStringList& inputs, const QString& speed) {
+Played play(const QString& scenario, const QStringList& inputs, const QString& speed) {
     QString output;
     QTextStream out(&output);
-    Driver driver({QStringLiteral(ZARNOK_APPDIR "/"),
-                   QStringLiteral(ZARNOK_FIXTURES "/") + database + QStringLiteral(".zdb"), 1u},
+    Driver driver(scenarioOptions(scriptOf(scenario), QStringLiteral(ZARNOK_APPDIR "/"),
+                                  QStringLiteral(ZARNOK_FIXTURES)),
                   out);
     int number = 0;
     driver.execute(QStringLiteral("speed ") + speed, ++number);
@@ -92,25 +97,19 @@ private slots:
 
 void TestBattleSpeed::sameDuelAtEverySpeed_data() {
     QTest::addColumn<QString>("scenario");
-    QTest::addColumn<QString>("database");
-    QTest::newRow("the human's attacks") << "combat/human_attacks"
-                                         << "combat_duel";
-    QTest::newRow("a defender shown and turned back") << "combat/defence_mode"
-                                                      << "combat_defenders";
-    QTest::newRow("a tie") << "combat/tie"
-                           << "combat_duel";
-    QTest::newRow("the last stand ends the game") << "combat/last_stand"
-                                                  << "combat_duel";
+    QTest::newRow("the human's attacks") << "combat/human_attacks";
+    QTest::newRow("a defender shown and turned back") << "combat/defence_mode";
+    QTest::newRow("a tie") << "combat/tie";
+    QTest::newRow("the last stand ends the game") << "combat/last_stand";
 }
 
 void TestBattleSpeed::sameDuelAtEverySpeed() {
     QFETCH(QString, scenario);
-    QFETCH(QString, database);
     const QStringList inputs = inputsOf(scenario);
     QVERIFY2(!inputs.isEmpty(), qPrintable(scenario));
-    const Played normal = play(database, inputs, QStringLiteral("normal"));
-    const Played fast = play(database, inputs, QStringLiteral("fast"));
-    const Played instant = play(database, inputs, QStringLiteral("instant"));
+    const Played normal = play(scenario, inputs, QStringLiteral("normal"));
+    const Played fast = play(scenario, inputs, QStringLiteral("fast"));
+    const Played instant = play(scenario, inputs, QStringLiteral("instant"));
     QCOMPARE(normal.messages, 0);
     QVERIFY2(normal.state == fast.state, qPrintable(differences(normal.state, fast.state)));
     QVERIFY2(normal.state == instant.state, qPrintable(differences(normal.state, instant.state)));

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "driver.h"
+#include "scenario_options.h"
 #include "ui/control_scene.h"
 
 using namespace zarnok;
@@ -102,23 +103,6 @@ private:
     QMap<QString, QString> faults_;
 };
 
-// The driver's options a scenario asks for on its first line ("#! --db FILE").
-Driver::Options optionsOf(const QString& script) {
-    Driver::Options options{QStringLiteral(ZARNOK_APPDIR "/"), QStringLiteral("NotSet"), 1u};
-    QFile file(script);
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        const QString first = QString::fromUtf8(file.readLine()).trimmed();
-        const QStringList words = first.split(u' ', Qt::SkipEmptyParts);
-        const qsizetype db = words.indexOf(QStringLiteral("--db"));
-        if (words.value(0) == QLatin1String("#!") && db > 0 && db + 1 < words.size()) {
-            options.dataPath =
-                QString(words[db + 1])
-                    .replace(QStringLiteral("@FIXTURES@"), QStringLiteral(ZARNOK_FIXTURES));
-        }
-    }
-    return options;
-}
-
 }  // namespace
 
 class TestDrawnControls : public QObject {
@@ -147,7 +131,9 @@ void TestDrawnControls::nothingHiddenIsDrawn() {
     QFETCH(QString, script);
     QString output;
     QTextStream out(&output);
-    Driver driver(optionsOf(script), out);
+    Driver driver(
+        scenarioOptions(script, QStringLiteral(ZARNOK_APPDIR "/"), QStringLiteral(ZARNOK_FIXTURES)),
+        out);
     std::unique_ptr<DrawnControls> watch;
     driver.onStart = [&] {
         watch = std::make_unique<DrawnControls>(driver.mat(), driver.scheduler());
