@@ -6,9 +6,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <algorithm>
+#include <cmath>
 #include <limits>
+
+#include "engine/player_files.h"
 
 Q_LOGGING_CATEGORY(lcStatistics, "zarnok.duel.statistics")
 
@@ -18,12 +20,15 @@ namespace {
 
 const QString kFormat = QStringLiteral("zarnok-statistics");
 constexpr int kVersion = 1;
+// Far more than any player's record: a larger file is not read into memory.
+constexpr qint64 kMaxFileBytes = 8 * 1024 * 1024;
+constexpr double kExactLimit = 9007199254740992.0;  // 2^53: JSON numbers are exact below it
 
 // A whole number in the JSON value, no smaller than `least`.
 bool readCount(const QJsonObject& entry, const char* key, qint64 least, qint64& out) {
     const QJsonValue value = entry.value(QLatin1String(key));
     const double number = value.toDouble(-1.0);
-    if (!value.isDouble() || number != static_cast<double>(static_cast<qint64>(number)) ||
+    if (!value.isDouble() || !(std::abs(number) < kExactLimit) || number != std::trunc(number) ||
         number < static_cast<double>(least))
         return false;
     out = static_cast<qint64>(number);
@@ -31,7 +36,7 @@ bool readCount(const QJsonObject& entry, const char* key, qint64 least, qint64& 
 }
 
 bool readRecord(const QJsonObject& entry, DuelistRecord& record) {
-    constexpr qint64 kAny = -(qint64{1} << 53);  // as far as a JSON number is exact
+    constexpr auto kAny = static_cast<qint64>(-kExactLimit);
     qint64 won = 0, lost = 0, streak = 0, longest = 0;
     if (!readCount(entry, "won", 0, won) || !readCount(entry, "lost", 0, lost) ||
         !readCount(entry, "streak", 0, streak) || !readCount(entry, "longestStreak", 0, longest) ||
@@ -78,11 +83,26 @@ void Statistics::load() {
     QFile in(file_);
     if (!in.exists())
         return;
-    if (in.open(QIODevice::ReadOnly) && read(in.readAll()))
+    if (const auto odd = files::notRegular(file_))
+        return leaveUnreadable(*odd);
+    if (!in.open(QIODevice::ReadOnly))
+        return leaveUnreadable(in.errorString());
+    if (in.size() <= kMaxFileBytes && read(in.readAll()))
         return;
     in.close();
     duelists_.clear();
     keepCorruptFile();
+}
+
+// A file the game may not read (or no file at all) may still hold the player's record: it
+// stays as it is, and this run saves nothing over it.
+void Statistics::leaveUnreadable(const QString& reason) {
+    unreadable_ = true;
+    qCWarning(lcStatistics) << "cannot read statistics" << file_ << reason;
+    if (report_)
+        report_(QStringLiteral("The statistics file %1 could not be read: %2. It is left as it "
+                               "is, and the games of this run are not saved in it.")
+                    .arg(QDir::toNativeSeparators(file_), reason));
 }
 
 bool Statistics::read(const QByteArray& bytes) {
@@ -131,6 +151,8 @@ void Statistics::record(const QString& duelist, bool won, qint64 margin) {
         ++r.lost;
         r.streak = 0;
     }
+    if (unreadable_)
+        return;
     const QString failure = save();
     if (failure.isEmpty() || saveFailureReported_)
         return;
@@ -150,13 +172,7 @@ QString Statistics::save() const {
                            {QStringLiteral("version"), kVersion},
                            {QStringLiteral("duelists"), duelists}};
     QDir().mkpath(QFileInfo(file_).absolutePath());
-    QSaveFile out(file_);
-    if (!out.open(QIODevice::WriteOnly))
-        return out.errorString();
-    out.write(QJsonDocument(root).toJson());
-    if (!out.commit())
-        return out.errorString();
-    return {};
+    return files::writeWhole(file_, QJsonDocument(root).toJson()).value_or(QString());
 }
 
 QString marginText(qint64 margin) {

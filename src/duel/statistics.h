@@ -24,8 +24,10 @@ public:
     // `report` tells the player about a file that cannot be read or written.
     Statistics(QString file, std::function<void(const QString&)> report);
 
-    // Reads the file. One that cannot be read is reported, moved aside (kept for a bug report)
-    // and the statistics start afresh, so the next start reports nothing.
+    // Reads the file. One that is not a statistics file (corrupt, out-of-range numbers, many
+    // megabytes) is reported, moved aside (kept for a bug report) and the statistics start
+    // afresh, so the next start reports nothing. One that cannot be opened (no permission, a
+    // folder or a FIFO in its place) is reported and left alone: this run saves nothing.
     void load();
     // Counts a finished game and saves. A failed save is reported once per run; the game's
     // count stays in memory and the next save tries again.
@@ -37,12 +39,14 @@ public:
 private:
     bool read(const QByteArray& bytes);
     void keepCorruptFile();
+    void leaveUnreadable(const QString& reason);
     QString save() const;
 
     QString file_;
     std::function<void(const QString&)> report_;
     QMap<QString, DuelistRecord> duelists_;
     bool saveFailureReported_ = false;
+    bool unreadable_ = false;  // the file is there but cannot be read: never replaced
 };
 
 // A margin with its sign: "+6200", "0", "-2300".

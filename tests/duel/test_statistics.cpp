@@ -1,5 +1,7 @@
 // The duelists' statistics: what a run of games leaves, that the file survives the next start,
 // what a corrupt file or a failed save does, and the lines the game-end dialog shows.
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -7,6 +9,7 @@
 
 #include "duel/game_end.h"
 #include "duel/statistics.h"
+#include "full_disk.h"
 #include "mat_fixture.h"
 
 using namespace zarnok;
@@ -58,6 +61,19 @@ QByteArray readAll(const QString& path) {
 }  // namespace
 
 Q_DECLARE_METATYPE(QList<Game>)
+
+namespace {
+
+const QByteArray kKorinWon = QByteArrayLiteral(
+    R"({"format":"zarnok-statistics","version":1,"duelists":{"Korin":{"won":1,"lost":0,)"
+    R"("streak":1,"longestStreak":1,"bestMargin":10,"worstMargin":10}}})");
+
+// A record whose count is `won`, written as it stands in the file.
+QByteArray withWon(const char* won) {
+    return QByteArray(kKorinWon).replace("\"won\":1", QByteArray("\"won\":") + won);
+}
+
+}  // namespace
 
 class StatisticsTest : public QObject {
     Q_OBJECT
@@ -118,6 +134,9 @@ private slots:
             << QByteArray(R"({"format":"zarnok-statistics","version":1,"duelists":{"Korin":)"
                           R"({"won":1,"lost":0,"streak":2,"longestStreak":2,"bestMargin":0,)"
                           R"("worstMargin":0}}})");
+        QTest::newRow("a count far too large") << withWon("1e300");
+        QTest::newRow("a count below the least number") << withWon("-1e300");
+        QTest::newRow("a count past the largest whole number") << withWon("9007199254740993");
         QTest::newRow("a count that is text")
             << QByteArray(R"({"format":"zarnok-statistics","version":1,"duelists":{"Korin":)"
                           R"({"won":"3","lost":0,"streak":0,"longestStreak":0,"bestMargin":0,)"
@@ -145,6 +164,96 @@ private slots:
         folder.open();
         QCOMPARE(readAll(folder.dir.filePath(QStringLiteral("statistics.corrupt-2.json"))), bytes);
         QCOMPARE(folder.reports.size(), 2);
+    }
+
+    // A file of many megabytes is no statistics file: it is not read into memory whole.
+    void hugeFileIsKeptAsCorrupt() {
+        StatsFolder folder;
+        {
+            QFile out(folder.file());
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            QVERIFY(out.resize(qint64{1} << 30));
+        }
+        QVERIFY(folder.open()->duelists().isEmpty());
+        QCOMPARE(folder.reports.size(), 1);
+        QCOMPARE(QFileInfo(folder.dir.filePath(QStringLiteral("statistics.corrupt.json"))).size(),
+                 qint64{1} << 30);
+    }
+
+    // A statistics file that is there but cannot be opened (no permission to read it, a folder
+    // or a FIFO in its place) is no corrupt file: it stays where it is, the player hears why,
+    // and no save of this run replaces it.
+    void unreadableFileStaysInPlace_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("no permission to read") << "mode 000";
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a FIFO") << "fifo";
+    }
+    void unreadableFileStaysInPlace() {
+        QFETCH(QString, kind);
+        StatsFolder folder;
+        if (kind == QLatin1String("mode 000")) {
+            if (geteuid() == 0)
+                QSKIP("the superuser reads any file");
+            folder.write(kKorinWon);
+            QVERIFY(QFile::setPermissions(folder.file(), {}));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(folder.file()));
+        } else {
+            QCOMPARE(mkfifo(QFile::encodeName(folder.file()).constData(), 0600), 0);
+        }
+        auto stats = folder.open();
+        QCOMPARE(folder.reports.size(), 1);
+        QVERIFY2(folder.reports.first().contains(QLatin1String("could not be read")) &&
+                     !folder.reports.first().contains(QLatin1String("kept as")),
+                 qPrintable(folder.reports.first()));
+        stats->record(QStringLiteral("Korin"), true, 10);
+        QCOMPARE(folder.reports.size(), 1);
+        QCOMPARE(QDir(folder.dir.path())
+                     .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("statistics.json")});
+        QFile::setPermissions(folder.file(), QFile::ReadOwner | QFile::WriteOwner);
+        if (kind == QLatin1String("mode 000"))
+            QCOMPARE(readAll(folder.file()), kKorinWon);
+    }
+
+    // A full disk (or a file size limit) keeps the old file whole and tells the player once,
+    // with the reason; the games still count.
+    void fullDiskKeepsTheOldFile_data() {
+        QTest::addColumn<bool>("mounted");  // a full tmpfs, else a file size limit
+        QTest::newRow("a full disk") << true;
+        QTest::newRow("past the file size limit") << false;
+    }
+    void fullDiskKeepsTheOldFile() {
+        QFETCH(bool, mounted);
+        const FullDisk disk([](const QDir& dir) {
+            QFile out(dir.filePath(QStringLiteral("statistics.json")));
+            if (out.open(QIODevice::WriteOnly))
+                out.write(kKorinWon);
+        });
+        if (mounted && !disk.isReady())
+            QSKIP("this machine does not let the test mount a small file system");
+        StatsFolder plain;
+        const QString file =
+            mounted ? disk.filePath(QStringLiteral("statistics.json")) : plain.file();
+        if (!mounted)
+            plain.write(kKorinWon);
+        QStringList reports;
+        Statistics stats(file, [&reports](const QString& text) { reports.append(text); });
+        stats.load();
+        {
+            std::optional<FileSizeLimit> limit;
+            if (!mounted)
+                limit.emplace(64);
+            for (int game = 0; game < 3; ++game)
+                stats.record(QStringLiteral("Ann Marie Longname-Duelist"), true, 100);
+        }
+        QCOMPARE(readAll(file), kKorinWon);
+        QCOMPARE(reports.size(), 1);
+        QVERIFY2(reports.first().contains(mounted ? QLatin1String("No space left on device")
+                                                  : QLatin1String("File too large")),
+                 qPrintable(reports.first()));
+        QCOMPARE(stats.duelists().value(QStringLiteral("Ann Marie Longname-Duelist")).won, 3);
     }
 
     // The data folder cannot be made (a file stands where it should be): the player hears of it
