@@ -12,7 +12,9 @@ void VirtualScheduler::pause(double seconds) {
     if (!(seconds > 0)) {
         return;
     }
-    advanceTo(now_ + std::llround(seconds * 1000.0));
+    // However long the pause, the clock stops at its end instead of running over.
+    const double room = static_cast<double>(kEndOfTimeMs - std::min(now_, kEndOfTimeMs));
+    advanceTo(now_ + std::llround(std::min(seconds * 1000.0, room)));
 }
 
 void VirtualScheduler::advanceTo(qint64 untilMs) {

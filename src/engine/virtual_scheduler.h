@@ -22,6 +22,8 @@ public:
     // Past this much virtual time with nothing but background work queued, a pause jumps to its
     // end: the background (the music, the scrolling title) resumes where it stood.
     static constexpr qint64 kIdleJumpMs = 3600 * 1000;
+    // The clock's end, far from any overflow of what is added to it.
+    static constexpr qint64 kEndOfTimeMs = qint64{1} << 60;
 
     void pause(double seconds) override;
     bool waitUntil(const std::function<bool()>& done) override;

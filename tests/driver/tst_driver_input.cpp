@@ -28,7 +28,11 @@ void TestDriverInput::badInputIsAnErrorNamingIt_data() {
         QTest::addRow("after %s", word)
             << QStringLiteral("after %1 click P1CmdDeal").arg(QLatin1String(word))
             << time.arg(QStringLiteral("after"), QLatin1String(word));
+        QTest::addRow("held %s", word) << QStringLiteral("held %1").arg(QLatin1String(word))
+                                       << time.arg(QStringLiteral("held"), QLatin1String(word));
     }
+    QTest::newRow("held 9e15") << QStringLiteral("held 9e15")
+                               << time.arg(QStringLiteral("held"), QStringLiteral("9e15"));
     QTest::newRow("negative index")
         << QStringLiteral("click P1PicCard -1")
         << QStringLiteral("error line 1: click: no control P1PicCard -1\n");

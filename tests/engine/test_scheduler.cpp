@@ -140,6 +140,18 @@ private slots:
         QCOMPARE(ticks, int((VirtualScheduler::kIdleJumpMs + 1e9 + 60000) / 60000));
     }
 
+    // However long a pause, the clock stops at its end instead of running over.
+    void pausesBeyondAnyClockStopAtItsEnd() {
+        VirtualScheduler time;
+        time.pause(9e15);
+        const qint64 first = time.elapsedMs();
+        QVERIFY(first > 0);
+        time.pause(9e15);
+        QVERIFY(time.elapsedMs() >= first);
+        time.pause(1e300);
+        QVERIFY(time.elapsedMs() >= first);
+    }
+
     // Work that runs past the deadline, or loops without time passing, is cut off.
     void theDeadlineEndsWorkThatNeverSettles() {
         VirtualScheduler time;

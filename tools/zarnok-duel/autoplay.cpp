@@ -106,6 +106,13 @@ void Autoplay::print(int number, const DuelResult& result) {
 }
 
 int Autoplay::run(int duels) {
+    driver_.start();
+    // A collection the game cannot play (missing, too small, too large, unreadable) would
+    // only ever reshuffle: the game's own message ends the run.
+    if (const auto unplayable = driver_.unplayableCollection()) {
+        out_ << "error: " << *unplayable << Qt::endl;
+        return 1;
+    }
     openDuel();
     int played = 0;
     for (int number = 1; number <= duels; ++number) {

@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <cmath>
 
+#include "carddb/card_rules.h"
+#include "duel/collection_size.h"
 #include "duel/game.h"
 #include "duel/mat_fields.h"
 #include "duel/mat_setup.h"
@@ -58,7 +60,36 @@ int Driver::run(QTextStream& script) {
     while (!script.atEnd() && !quit_ && !stuck_) {
         execute(script.readLine(), ++number);
     }
+    runPending();
     return failed_ ? 1 : 0;
+}
+
+// A script cut short (the recording of a game that was killed has no closing `wait`) leaves
+// inputs pending: they run in time order as the game's clock reaches them, then the script ends.
+void Driver::runPending() {
+    while (pending_ > 0 && !quit_ && !stuck_)
+        scheduler_.advanceTo(lastDueMs_);
+}
+
+// Runs `delayed` as line `number` that much later.
+void Driver::postInput(qint64 delayMs, const QString& delayed) {
+    ++pending_;
+    lastDueMs_ = std::max(lastDueMs_, scheduler_.elapsedMs() + delayMs);
+    scheduler_.postAfter(delayMs, [this, delayed, number = lineNumber_] {
+        --pending_;
+        execute(delayed, number);
+    });
+}
+
+std::optional<QString> Driver::unplayableCollection() const {
+    const auto cards =
+        std::min({static_cast<qint64>(mat_->DeckSize), static_cast<qint64>(mat_->P1Deck.size()),
+                  static_cast<qint64>(mat_->P2Deck.size())});
+    if (cards >= carddb::kMinDeckSize)
+        return std::nullopt;
+    if (dialogs_.messagesShown() > 0)
+        return dialogs_.lastMessage();
+    return collectionTooSmallMessage(mat_->DbPath, static_cast<int>(cards));
 }
 
 bool Driver::execute(const QString& rawLine, int lineNumber) {
@@ -104,8 +135,10 @@ bool Driver::dispatch(Command& command) {
         return true;
     }
     if (verb == QLatin1String("held")) {
-        dialogs_.queueHeldOpen(std::llround(command.next().toDouble() * 1000.0));
-        return true;
+        const auto span = seconds(command);
+        if (span)
+            dialogs_.queueHeldOpen(std::llround(*span * 1000.0));
+        return span.has_value();
     }
     if (verb == QLatin1String("seed"))
         return seed(command);
@@ -279,10 +312,7 @@ bool Driver::after(Command& command) {
     const auto delay = seconds(command);
     if (!delay)
         return false;
-    const QString delayed = command.rest();
-    const int number = lineNumber_;
-    scheduler_.postAfter(std::llround(*delay * 1000.0),
-                         [this, delayed, number] { execute(delayed, number); });
+    postInput(std::llround(*delay * 1000.0), command.rest());
     return true;
 }
 
@@ -324,10 +354,7 @@ bool Driver::at(Command& command) {
     if (!when)
         return false;
     const qint64 due = std::llround(*when * 1000.0);
-    const QString delayed = command.rest();
-    const int number = lineNumber_;
-    scheduler_.postAfter(std::max<qint64>(0, due - scheduler_.elapsedMs()),
-                         [this, delayed, number] { execute(delayed, number); });
+    postInput(std::max<qint64>(0, due - scheduler_.elapsedMs()), command.rest());
     return true;
 }
 

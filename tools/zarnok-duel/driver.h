@@ -38,6 +38,9 @@ public:
 
     // Loads the mat as the game does when the window opens (idempotent).
     void start();
+    // The game's message when the loaded collection cannot be played at all (missing, too
+    // small, too large, no table): every deal would only reshuffle. Nothing when it can.
+    std::optional<QString> unplayableCollection() const;
     // Runs once the mat exists, before it loads, so a test can watch the mat from its load on.
     std::function<void()> onStart;
     GameMat& mat() { return *mat_; }
@@ -70,6 +73,8 @@ private:
     std::optional<double> seconds(Command& command);
     bool input(const std::function<bool()>& deliver);
     bool at(Command& command);
+    void postInput(qint64 delayMs, const QString& delayed);
+    void runPending();
     bool seed(Command& command);
     bool dragPhase(const QString& verb, Command& command);
 
@@ -85,6 +90,8 @@ private:
     QString verb_;   // the command being run, for its errors
     int depth_ = 0;  // lines running inside lines (`after`)
     int lineNumber_ = 0;
+    int pending_ = 0;       // `at` and `after` inputs not yet run
+    qint64 lastDueMs_ = 0;  // when the last of them falls due
     bool failed_ = false;
     bool quit_ = false;  // the game ended the program: no further line is read
 };

@@ -115,7 +115,21 @@ void Monkey::report(int number, quint32 seed, const Game& game) {
         out_ << "    " << line << Qt::endl;
 }
 
+// The game's message when the collection cannot be played at all (missing, too small, too large,
+// unreadable): random input would never reach a game's end.
+std::optional<QString> Monkey::unplayable() const {
+    QString sink;
+    QTextStream quiet(&sink);
+    Driver probe(options_, quiet);
+    probe.start();
+    return probe.unplayableCollection();
+}
+
 int Monkey::run(int games, quint32 seed) {
+    if (const auto why = unplayable()) {
+        out_ << "monkey: error: " << *why << Qt::endl;
+        return 1;
+    }
     QElapsedTimer clock;
     clock.start();
     qint64 inputs = 0, checks = 0, errors = 0, virtualMs = 0;

@@ -33,6 +33,7 @@ private:
 
     // Plays one game with fresh random input, or replays `script` when given.
     Game play(quint32 seed, const QStringList* script = nullptr);
+    std::optional<QString> unplayable() const;
     QStringList shrink(quint32 seed, QStringList script, const QString& invariant);
     void report(int number, quint32 seed, const Game& game);
 
