@@ -1,9 +1,13 @@
 #include "app/app_settings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <memory>
+
+#include "engine/player_files.h"
 
 namespace zarnok::settings {
 
@@ -17,6 +21,45 @@ constexpr int kFullVolume = 100;
 std::unique_ptr<QSettings> store() {
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                        QStringLiteral("Zarnok Game"), QStringLiteral("Zarnok"));
+}
+
+using Values = QList<std::pair<QString, QVariant>>;
+
+// Far more than the game's few settings: a larger file is not read into memory.
+constexpr qint64 kMaxFileBytes = 1024 * 1024;
+
+QByteArray currentFile(const QString& path) {
+    QFile file(path);
+    if (files::notRegular(path) || file.size() > kMaxFileBytes || !file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+// QSettings replaces its file without making sure that every byte reached the disk: on a full
+// disk it leaves a cut or empty file. So the settings are written into a copy of the file in a
+// scratch folder, read back there, and only a copy that holds them all replaces the file, whole.
+// Returns why it could not be saved.
+std::optional<QString> storeWhole(const Values& values) {
+    const QString file = store()->fileName();
+    QTemporaryDir scratch;
+    const QString copy = scratch.filePath(QStringLiteral("Zarnok.conf"));
+    if (!scratch.isValid())
+        return scratch.errorString();
+    if (const auto failure = files::writeWhole(copy, currentFile(file)))
+        return failure;
+    {
+        QSettings settings(copy, QSettings::IniFormat);
+        for (const auto& [key, value] : values)
+            settings.setValue(key, value);
+        settings.sync();
+    }
+    const QSettings check(copy, QSettings::IniFormat);
+    for (const auto& [key, value] : values) {
+        if (check.value(key).toString() != value.toString())
+            return QStringLiteral("the disk is full or cannot be written");
+    }
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    return files::writeWhole(file, currentFile(copy));
 }
 
 }  // namespace
@@ -36,24 +79,21 @@ int readVolume() {
 }
 
 std::optional<QString> writeAtClose(const QString& dataPath, int volumePercent) {
-    const auto settings = store();
-    settings->setValue(kDataPathKey, dataPath);
-    settings->setValue(kVolumeKey, volumePercent);
-    settings->sync();
-    if (settings->status() == QSettings::NoError)
+    const auto failure = storeWhole({{kDataPathKey, dataPath}, {kVolumeKey, volumePercent}});
+    if (!failure)
         return {};
     return QStringLiteral(
-               "Your settings could not be saved to %1. The card database and the "
+               "Your settings could not be saved to %1 (%2). The card database and the "
                "music volume chosen this time will not be remembered.")
-        .arg(QDir::toNativeSeparators(settings->fileName()));
+        .arg(QDir::toNativeSeparators(settingsFile()), *failure);
 }
 
 BattleSpeed readBattleSpeed() {
     return speedFromName(store()->value(kBattleSpeedKey).toString()).value_or(BattleSpeed::Normal);
 }
 
-void writeBattleSpeed(BattleSpeed speed) {
-    store()->setValue(kBattleSpeedKey, speedName(speed));
+std::optional<QString> writeBattleSpeed(BattleSpeed speed) {
+    return storeWhole({{kBattleSpeedKey, speedName(speed)}});
 }
 
 }  // namespace zarnok::settings

@@ -15,11 +15,12 @@ QString readDataPath();  // "NotSet" when absent
 int readVolume();        // 0 to 100; full when absent or unreadable
 
 // Writes both when the main window closes. When the settings file cannot be written (a
-// read-only file or folder, a full disk), says so in words for the player.
+// read-only file or folder, a full disk), says so in words for the player; the file then stays
+// as it was. A file that is no settings file (binary, say) is replaced by a good one.
 std::optional<QString> writeAtClose(const QString& dataPath, int volumePercent);
 
 BattleSpeed readBattleSpeed();  // normal when absent or unknown
-// Written the moment the player chooses it, so "Quit" keeps it too.
-void writeBattleSpeed(BattleSpeed speed);
+// Written the moment the player chooses it, so "Quit" keeps it too. Returns why it could not be.
+std::optional<QString> writeBattleSpeed(BattleSpeed speed);
 
 }  // namespace zarnok::settings

@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "duel/mat_setup.h"
+#include "engine/player_files.h"
 
 namespace zarnok {
 
@@ -17,17 +17,13 @@ const QString kDefaultDatabase = QStringLiteral("KorinCards.zdb");
 // crash never leaves half a database where the game would take it for a whole one.
 QString copyWhole(const QString& from, const QString& to) {
     QFile source(from);
+    if (const auto odd = files::notRegular(from))
+        return from + QLatin1Char(' ') + *odd;
     if (!source.open(QIODevice::ReadOnly))
         return source.errorString();
     if (!QDir().mkpath(QFileInfo(to).absolutePath()))
         return QStringLiteral("the folder cannot be made");
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly))
-        return target.errorString();
-    const QByteArray bytes = source.readAll();
-    if (target.write(bytes) != bytes.size() || !target.commit())
-        return target.errorString();
-    return {};
+    return files::writeWhole(to, source.readAll()).value_or(QString());
 }
 
 }  // namespace
@@ -53,6 +49,10 @@ DatabaseChoice databaseForSetting(const GameFolders& folders, const QString& set
     return {copy, QStringLiteral("The card database could not be copied to your data folder "
                                  "%1 (%2). Please choose a card database to play with.")
                       .arg(QDir::toNativeSeparators(userFolder), failure)};
+}
+
+QString settingAtClose(const QString& setting, const QString& startPath, const QString& dbPath) {
+    return dbPath == startPath ? setting : dbPath;
 }
 
 }  // namespace zarnok

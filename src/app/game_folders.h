@@ -25,4 +25,10 @@ struct DatabaseChoice {
 DatabaseChoice databaseForSetting(const GameFolders& folders, const QString& setting,
                                   const QString& userFolder);
 
+// The "DataPath" to keep when the main window closes. While the game still uses the database it
+// found from the setting at start, the setting stays as it was: "NotSet" stays "NotSet", so a
+// first copy that failed is tried again at the next start, and no build folder's path is pinned
+// into the settings. A database the player chose since is kept by its path.
+QString settingAtClose(const QString& setting, const QString& startPath, const QString& dbPath);
+
 }  // namespace zarnok

@@ -68,9 +68,11 @@ int main(int argc, char* argv[]) {
         if (program)
             return;
         zarnok::chooseMediaBackend();
-        const zarnok::DatabaseChoice database = zarnok::databaseForSetting(
-            folders, zarnok::settings::readDataPath(), zarnok::userDataFolder());
+        const QString setting = zarnok::settings::readDataPath();
+        const zarnok::DatabaseChoice database =
+            zarnok::databaseForSetting(folders, setting, zarnok::userDataFolder());
         program = std::make_unique<zarnok::Program>(folders.appDir, database.path);
+        program->keepDataPathSetting(setting);
         program->mat().UserDataDir = zarnok::userDataFolder();
         if (!database.failure.isEmpty())
             program->askForDatabaseFirst(database.failure);

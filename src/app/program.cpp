@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QLoggingCategory>
@@ -7,6 +8,7 @@
 #include <cstdlib>
 
 #include "app/app_settings.h"
+#include "app/game_folders.h"
 #include "app/replay.h"
 #include "app/user_data_folder.h"
 #include "carddb/deck_loader.h"
@@ -43,13 +45,20 @@ Program::Program(const QString& appDir, const QString& dbPath)
       gameEnd_(
           mat_, *mat_.frmGameEnd.window, [] { return false; },
           [this] { return window_.view().scale(); }, &window_),
+      dataPathSetting_(dbPath),
+      startDbPath_(dbPath),
       statistics_(userDataFolder() + QStringLiteral("/statistics.json"),
                   [this](const QString& problem) { dialogs_.message(problem); }),
       menu_(new GameMenu(window_, mat_, statistics_, recording_, settings::settingsFile())) {
     mat_.frmBattle.speed = settings::readBattleSpeed();
-    menu_->onSpeedChanged = [this](BattleSpeed speed) {
-        settings::writeBattleSpeed(speed);
+    menu_->onSpeedChanged = [this, told = false](BattleSpeed speed) mutable {
         recorder_.noteSpeed(speed);
+        const auto failure = settings::writeBattleSpeed(speed);
+        if (failure && !std::exchange(told, true))
+            dialogs_.message(
+                QStringLiteral("The battle speed could not be saved to %1 (%2). "
+                               "It holds until the game ends.")
+                    .arg(QDir::toNativeSeparators(settings::settingsFile()), *failure));
     };
     mat_.recordGame = [this](const QString& duelist, bool won, qint64 margin) {
         statistics_.record(duelist, won, margin);
@@ -91,7 +100,8 @@ void Program::reportDatabaseProblem() {
 }
 
 void Program::closeMat() {
-    if (const auto failure = settings::writeAtClose(mat_.DbPath, mat_.mmcAudio.volume()))
+    const QString dataPath = settingAtClose(dataPathSetting_, startDbPath_, mat_.DbPath);
+    if (const auto failure = settings::writeAtClose(dataPath, mat_.mmcAudio.volume()))
         dialogs_.message(*failure);
     input::close(scheduler_, *mat_.Game_Mat);
 }

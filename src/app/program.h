@@ -30,6 +30,9 @@ public:
     // The card database the game meant to use could not be made ready: once the mat shows, the
     // player reads why and chooses one in the database file dialog, before the decks load.
     void askForDatabaseFirst(const QString& reason) { databaseProblem_ = reason; }
+    // The "DataPath" setting the card database came from: it is written back as it was unless
+    // the player chooses another database (see settingAtClose).
+    void keepDataPathSetting(const QString& setting) { dataPathSetting_ = setting; }
     Scheduler& scheduler() { return scheduler_; }
     GameMat& mat() { return mat_; }
     MatWindow& window() { return window_; }
@@ -63,6 +66,8 @@ private:
     FormWindow battle_;
     FormWindow gameEnd_;
     QString databaseProblem_;
+    QString dataPathSetting_;  // as read at start
+    QString startDbPath_;      // the database it gave
     Statistics statistics_;
     RecordingHooks recording_;  // what the menu's "Record…" and "Replay…" run
     GameMenu* menu_;            // owned by the window

@@ -7,6 +7,7 @@
 
 #include "app/app_settings.h"
 #include "app/game_folders.h"
+#include "full_disk.h"
 
 using namespace zarnok;
 
@@ -51,6 +52,12 @@ private slots:
     void usersCopyIsMadeOnceAndKept();
     void copyThatCannotBeMadeSaysWhyAndLeavesNoFile();
     void settingsThatCannotBeWrittenAreReported();
+    void settingsOnAFullDiskKeepTheOldFile_data();
+    void settingsOnAFullDiskKeepTheOldFile();
+    void aBinarySettingsFileIsReplacedWithoutComplaint();
+    void dataPathKeepsNotSetUntilThePlayerChooses_data();
+    void dataPathKeepsNotSetUntilThePlayerChooses();
+    void aFailedFirstCopyIsTriedAgainAtTheNextStart();
 };
 
 void TestUserFiles::buildFolderKeepsEverythingBesideTheProgram() {
@@ -126,6 +133,92 @@ void TestUserFiles::settingsThatCannotBeWrittenAreReported() {
     const auto failure = settings::writeAtClose(QStringLiteral("/cards/other.zdb"), 7);
     QVERIFY(failure);
     QVERIFY2(failure->contains(QLatin1String("Zarnok.conf")), qPrintable(*failure));
+}
+
+void TestUserFiles::settingsOnAFullDiskKeepTheOldFile_data() {
+    QTest::addColumn<bool>("mounted");  // a full tmpfs, else a file size limit
+    QTest::newRow("a full disk") << true;
+    QTest::newRow("past the file size limit") << false;
+}
+
+// The settings file on a full disk stays as it was, and the player reads why.
+void TestUserFiles::settingsOnAFullDiskKeepTheOldFile() {
+    QFETCH(bool, mounted);
+    const QByteArray old = QByteArrayLiteral("[Options]\nDataPath=/cards/old.zdb\nVolume=30\n");
+    const auto withOld = [&old](const QDir& dir) {
+        writeFile(dir.filePath(QStringLiteral("Zarnok Game/Zarnok.conf")), old);
+    };
+    const test::FullDisk disk(withOld);
+    if (mounted && !disk.isReady())
+        QSKIP("this machine does not let the test mount a small file system");
+    QTemporaryDir plain;
+    const QString home = mounted ? disk.filePath(QString()) : plain.path();
+    if (!mounted)
+        withOld(QDir(home));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home);
+    std::optional<QString> failure;
+    {
+        std::optional<test::FileSizeLimit> limit;
+        if (!mounted)
+            limit.emplace(16);
+        failure = settings::writeAtClose(QStringLiteral("/cards/a-much-longer-path/mine.zdb"), 42);
+    }
+    QVERIFY(failure);
+    QVERIFY2(failure->contains(mounted ? QLatin1String("No space left on device")
+                                       : QLatin1String("File too large")),
+             qPrintable(*failure));
+    QCOMPARE(readFile(settings::settingsFile()), old);
+    QCOMPARE(settings::readDataPath(), QStringLiteral("/cards/old.zdb"));
+}
+
+// A settings file the game cannot make out is saved over without a false alarm.
+void TestUserFiles::aBinarySettingsFileIsReplacedWithoutComplaint() {
+    QTemporaryDir home;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+    writeFile(home.filePath(QStringLiteral("Zarnok Game/Zarnok.conf")),
+              QByteArray("\x7f"
+                         "ELF\0\0\x01[Options\xff\xfe=\n\0",
+                         18));
+    QCOMPARE(settings::writeAtClose(QStringLiteral("/cards/mine.zdb"), 42), std::nullopt);
+    QCOMPARE(settings::readDataPath(), QStringLiteral("/cards/mine.zdb"));
+    QCOMPARE(settings::readVolume(), 42);
+}
+
+void TestUserFiles::dataPathKeepsNotSetUntilThePlayerChooses_data() {
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("dbPath");  // the game's database when the window closes
+    QTest::addColumn<QString>("kept");
+    const QString start = QStringLiteral("/home/p/.local/share/Zarnok Game/KorinCards.zdb");
+    QTest::newRow("never chosen") << kNotSet << start << kNotSet;
+    QTest::newRow("chosen in the dialog") << kNotSet << "/cards/mine.zdb"
+                                          << "/cards/mine.zdb";
+    QTest::newRow("a path kept") << "/cards/mine.zdb"
+                                 << "/cards/mine.zdb"
+                                 << "/cards/mine.zdb";
+}
+
+void TestUserFiles::dataPathKeepsNotSetUntilThePlayerChooses() {
+    QFETCH(QString, setting);
+    QFETCH(QString, dbPath);
+    const QString start = setting == kNotSet
+                              ? QStringLiteral("/home/p/.local/share/Zarnok Game/KorinCards.zdb")
+                              : setting;
+    QTEST(settingAtClose(setting, start, dbPath), "kept");
+}
+
+// The copy fails (no data folder can be made), the window closes with "NotSet" kept; once the
+// folder is mended, the next start makes the copy.
+void TestUserFiles::aFailedFirstCopyIsTriedAgainAtTheNextStart() {
+    InstalledGame game;
+    writeFile(game.user, QByteArrayLiteral("in the way"));
+    const DatabaseChoice first = databaseForSetting(game.folders(), kNotSet, game.user);
+    QVERIFY(!first.failure.isEmpty());
+    const QString kept = settingAtClose(kNotSet, first.path, first.path);
+    QCOMPARE(kept, kNotSet);
+    QVERIFY(QFile::remove(game.user));
+    const DatabaseChoice next = databaseForSetting(game.folders(), kept, game.user);
+    QVERIFY2(next.failure.isEmpty(), qPrintable(next.failure));
+    QCOMPARE(readFile(next.path), kCollection);
 }
 
 QTEST_GUILESS_MAIN(TestUserFiles)
