@@ -1,9 +1,11 @@
 #include "app/duel_recorder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include "duel/game_mat.h"
 #include "engine/input.h"
+#include "engine/player_files.h"
 #include "engine/scheduler.h"
 
 namespace zarnok {
@@ -55,12 +57,17 @@ qint64 DuelRecorder::clockMs() const {
 bool DuelRecorder::startRecording(const QString& path, QString* error) {
     stopRecording();
     file_.setFileName(path);
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    // A FIFO or a device would block the game or swallow the duel: only a regular file.
+    const auto odd = files::notRegular(path);
+    // Unbuffered: a write that fails (a full disk) says so at once, with its reason.
+    if (odd || !file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         if (error)
-            *error = file_.errorString();
+            *error = odd ? QStringLiteral("it ") + *odd : file_.errorString();
         return false;
     }
     written_ = 0;
+    wholeBytes_ = 0;
+    failure_.clear();
     flush();
     return true;
 }
@@ -74,18 +81,35 @@ void DuelRecorder::stopRecording() {
         if (!lines_[line].done)
             closeDialog(line);
     }
-    file_.write(QStringLiteral("wait %1\nstate\n").arg(seconds(clockMs())).toUtf8());
+    append(QStringLiteral("wait %1\nstate\n").arg(seconds(clockMs())).toUtf8());
     file_.close();
 }
 
 // Writes the lines that are complete, in order; a line whose dialog is open holds back the rest.
 void DuelRecorder::flush() {
-    if (!file_.isOpen())
-        return;
-    for (; written_ < lines_.size() && lines_[written_].done; ++written_) {
-        file_.write(lines_[written_].text.toUtf8() + '\n');
+    for (; file_.isOpen() && written_ < lines_.size() && lines_[written_].done; ++written_)
+        append(lines_[written_].text.toUtf8() + '\n');
+}
+
+// Every write is checked. One that fails (a full disk) ends the recording: the file is cut back
+// to its last whole line, and the player hears once, after the input at hand, why it stopped.
+void DuelRecorder::append(const QByteArray& bytes) {
+    for (qint64 done = 0; file_.isOpen() && done < bytes.size();) {
+        const qint64 written = file_.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            failure_ = file_.errorString();
+            file_.resize(wholeBytes_);
+            file_.close();
+            const QString text = QStringLiteral(
+                                     "The recording into %1 stopped: %2. The file holds the "
+                                     "duel up to this moment.")
+                                     .arg(QDir::toNativeSeparators(file_.fileName()), failure_);
+            scheduler_.post([this, text] { message(text); });
+            return;
+        }
+        done += written;
     }
-    file_.flush();
+    wholeBytes_ += bytes.size();
 }
 
 int DuelRecorder::note(const QString& text, bool done) {

@@ -34,6 +34,8 @@ public:
     // Ends the file with the time reached and a `state` line, so the replay shows the same mat.
     void stopRecording();
     bool isRecording() const { return file_.isOpen(); }
+    // Why the last recording stopped before its end (a full disk), or empty.
+    const QString& failure() const { return failure_; }
     bool hasBegun() const { return mat_ != nullptr; }
     // The battle speed changes the game's clock under later inputs, so the journal keeps it.
     void noteSpeed(BattleSpeed speed);
@@ -61,6 +63,7 @@ private:
     void closeDialog(int line);
     void settleRightClick();
     void flush();
+    void append(const QByteArray& bytes);
     Dialogs& answering() { return standIn_ ? *standIn_ : screen_; }
     qint64 clockMs() const;
 
@@ -72,6 +75,8 @@ private:
     QList<Line> lines_;
     int written_ = 0;  // lines already in the file
     QFile file_;
+    qint64 wholeBytes_ = 0;  // the file's size up to its last whole line
+    QString failure_;
     int pendingRightClick_ = -1;  // a right click whose menu may still open
     const Control* lastHover_ = nullptr;
     bool changedSinceHover_ = true;

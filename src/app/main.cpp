@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QProcess>
+#include <QTextStream>
 #include <memory>
 
 #include "app/app_settings.h"
@@ -94,6 +95,10 @@ int main(int argc, char* argv[]) {
     if (!program->restartWith.isEmpty()) {
         instance.release();
         QProcess::startDetached(QCoreApplication::applicationFilePath(), program->restartWith);
+    }
+    if (!program->recorder().failure().isEmpty()) {
+        QTextStream(stderr) << "the recording stopped: " << program->recorder().failure() << '\n';
+        return code == 0 ? 1 : code;
     }
     return code;
 }

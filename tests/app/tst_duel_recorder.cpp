@@ -13,6 +13,7 @@
 #include "engine/input.h"
 #include "engine/random.h"
 #include "engine/virtual_scheduler.h"
+#include "full_disk.h"
 #include "music/mp3_duration.h"
 #include "music/virtual_audio_device.h"
 
@@ -36,6 +37,15 @@ private:
     Scheduler& time_;
 };
 
+// A player who reads every message.
+class Reader : public Dialogs {
+public:
+    void message(const QString& text) override { messages << text; }
+    std::optional<QString> chooseDatabase() override { return std::nullopt; }
+    int popupMenu(const QList<Control*>&, int, int) override { return -1; }
+    QStringList messages;
+};
+
 qint64 songLengthMs(const QString& path) {
     return mp3FileDurationMs(path).value_or(60000);
 }
@@ -46,7 +56,60 @@ class TestDuelRecorder : public QObject {
     Q_OBJECT
 private slots:
     void aRecordedDuelReplaysToTheSameMat();
+    void aRecordingOnAFullDiskStopsAndSaysWhy_data();
+    void aRecordingOnAFullDiskStopsAndSaysWhy();
 };
+
+void TestDuelRecorder::aRecordingOnAFullDiskStopsAndSaysWhy_data() {
+    QTest::addColumn<bool>("mounted");  // a full tmpfs, else a file size limit
+    QTest::newRow("a full disk") << true;
+    QTest::newRow("past the file size limit") << false;
+}
+
+// The write that fails ends the recording: the file keeps whole lines only, the player hears
+// once why, after the input at hand, and the duel goes on.
+void TestDuelRecorder::aRecordingOnAFullDiskStopsAndSaysWhy() {
+    QFETCH(bool, mounted);
+    const test::FullDisk disk;
+    if (mounted && !disk.isReady())
+        QSKIP("this machine does not let the test mount a small file system");
+    QTemporaryDir plain;
+    const QString file = mounted ? disk.filePath(QStringLiteral("duel.zd"))
+                                 : plain.filePath(QStringLiteral("duel.zd"));
+    const QString appDir = QStringLiteral(ZARNOK_APPDIR "/");
+    VirtualScheduler time;
+    Random random(kSeed);
+    Reader player;
+    DuelRecorder recorder(time, player);
+    VirtualAudioDevice audio(time, songLengthMs);
+    GameMat mat(Services{time, random, recorder, audio}, appDir,
+                plain.filePath(QStringLiteral("none.zdb")));
+    installGame(mat);
+    recorder.begin(mat, random.seed());
+    player.messages.clear();  // the missing database
+    {
+        std::optional<test::FileSizeLimit> limit;
+        if (!mounted)
+            limit.emplace(100);
+        QVERIFY(recorder.startRecording(file, nullptr));
+        for (int i = 0; i < 3; ++i) {
+            time.pause(4);
+            input::mouseMove(time, *mat.P1PicMonsterZone[i]);
+            input::windowState(time, *mat.Game_Mat, i % 2 == 0);
+        }
+    }
+    QVERIFY(!recorder.isRecording());
+    QCOMPARE(player.messages.size(), 1);
+    QVERIFY2(player.messages.first().contains(mounted ? QLatin1String("No space left on device")
+                                                      : QLatin1String("File too large")),
+             qPrintable(player.messages.first()));
+    QFile recorded(file);
+    QVERIFY(recorded.open(QIODevice::ReadOnly));
+    const QByteArray bytes = recorded.readAll();
+    QVERIFY2(bytes.isEmpty() || bytes.endsWith('\n'), bytes.constData());
+    recorder.stopRecording();
+    QCOMPARE(player.messages.size(), 1);
+}
 
 void TestDuelRecorder::aRecordedDuelReplaysToTheSameMat() {
     QTemporaryDir folder;
