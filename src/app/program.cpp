@@ -16,6 +16,7 @@
 #include "duel/mat_fields.h"
 #include "duel/mat_setup.h"
 #include "engine/input.h"
+#include "ui/accessibility.h"
 #include "ui/twips_view.h"
 
 Q_LOGGING_CATEGORY(lcProgram, "zarnok.app")
@@ -75,6 +76,11 @@ Program::Program(const QString& appDir, const QString& dbPath)
 
 void Program::start() {
     installGame(mat_);
+    installAccessibility(mat_,
+                         {{&window_.view(), &window_.scene(), QStringLiteral("The mat")},
+                          {&battle_.view(), &battle_.scene(), QStringLiteral("The battle")},
+                          {&gameEnd_.view(), &gameEnd_.scene(), QStringLiteral("The game's end")}},
+                         &window_);
     mat_.quitProgram = [this] { quitNow(); };
     menu_->followState();
     // The mat loads once its first frame is on screen, so the player sees it at once; a

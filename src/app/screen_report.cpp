@@ -42,9 +42,12 @@ ScreenReport::ScreenReport(GameMat& mat, TwipsView& view) : view_(view) {
     controls_ = mat.windowControls(mat.Game_Mat);
     controls_.prepend(mat.Game_Mat);
     controls_.removeIf([](const Control* control) { return !isReported(*control); });
+    // The game-end dialog is a window of its own: only whether it shows is reported.
+    controls_.append(mat.frmGameEnd.window);
     for (Control* control : controls_) {
         connect(control, &Control::changed, this, [this, control] { report(*control); });
     }
+    connect(&mat.keyFocus, &KeyFocus::changed, this, [this, &mat] { reportKeys(mat.keyFocus); });
     view_.viewport()->installEventFilter(this);
 }
 
@@ -61,20 +64,32 @@ void ScreenReport::reportAll() {
     }
 }
 
+void ScreenReport::reportKeys(const KeyFocus& keys) {
+    const auto name = [](const Control* control) {
+        return control ? control->fullName() : QString();
+    };
+    QTextStream(stdout) << QStringLiteral("KeyFocus|1|0,0,0,0|%1|%2|1")
+                               .arg(name(keys.focus()), name(keys.carried()))
+                        << Qt::endl;
+}
+
 void ScreenReport::report(const Control& control) {
     const QPointF at = matPosition(control);
-    const QPoint topLeft = view_.twipsToGlobal(at);
-    const QPoint bottomRight = view_.twipsToGlobal(at + QPointF(control.width(), control.height()));
+    const bool onMat = control.name() != QLatin1String("frmGameEnd");
+    const QPoint topLeft = onMat ? view_.twipsToGlobal(at) : QPoint();
+    const QPoint bottomRight =
+        onMat ? view_.twipsToGlobal(at + QPointF(control.width(), control.height())) : QPoint();
     const QString what = control.kind() == Control::Kind::PictureBox ? control.picture().describe()
                                                                      : control.caption();
-    const QString line = QStringLiteral("%1|%2|%3,%4,%5,%6|%7|%8")
+    const QString line = QStringLiteral("%1|%2|%3,%4,%5,%6|%7|%8|%9")
                              .arg(control.fullName())
                              .arg(control.isShown() ? 1 : 0)
                              .arg(topLeft.x())
                              .arg(topLeft.y())
                              .arg(bottomRight.x() - topLeft.x())
                              .arg(bottomRight.y() - topLeft.y())
-                             .arg(what, control.tooltip());
+                             .arg(what, control.tooltip())
+                             .arg(control.isReachable() ? 1 : 0);
     if (last_.value(&control) == line)
         return;
     last_.insert(&control, line);

@@ -1,7 +1,11 @@
 // When ZARNOK_REPORT is set, prints one line per change of a mat control the player can aim at,
 // and all of them whenever the mat moves on the screen:
-//   name|shown (0 or 1)|left,top,width,height in screen pixels|picture or caption|tooltip
-// The end-to-end tests read it to know where to click and when the game is ready.
+//   name|shown (0 or 1)|left,top,width,height in screen pixels|picture or caption|tooltip|
+//   reachable (0 or 1)
+// and one line whenever the keyboard's frame moves or picks a card up or puts it down:
+//   KeyFocus|1|0,0,0,0|the control it stands on|the card it carries|1
+// The game-end dialog is reported too (frmGameEnd), with an empty rectangle. The end-to-end
+// tests read it to know where to click and when the game is ready.
 #pragma once
 
 #include <QHash>
@@ -11,6 +15,7 @@ namespace zarnok {
 
 class Control;
 class GameMat;
+class KeyFocus;
 class TwipsView;
 
 class ScreenReport : public QObject {
@@ -24,6 +29,7 @@ protected:
 private:
     void report(const Control& control);
     void reportAll();
+    void reportKeys(const KeyFocus& keys);
 
     TwipsView& view_;
     QList<Control*> controls_;

@@ -14,6 +14,7 @@
 
 #include "engine/battle_speed.h"
 #include "engine/control.h"
+#include "engine/key_focus.h"
 #include "engine/timer.h"
 #include "music/audio_control.h"
 
@@ -144,6 +145,8 @@ public:
     qint16 MarqueeStep = 0;
     // The zone the mouse last moved over: the views show a large picture of its card.
     Control* HoveredZone = nullptr;
+    // The keyboard's frame on the mat and the card it carries (player/keyboard.h).
+    KeyFocus keyFocus;
     // The three counters the computer's placement and its turn share: placement keeps its
     // face-down, human-empty and computer-empty counts here, the turn its human-empty,
     // weak-card and computer-empty counts, in that order.

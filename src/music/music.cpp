@@ -17,6 +17,8 @@ void Timer1_Timer(GameMat& mat) {
     mat.Timer1->setInterval(0);
     if (mat.PicEnterName->isEnabled() && !mat.PicEnterName->isVisible()) {
         ShowPanel(mat, mat.PicEnterName, 2160, 2040);
+        // The name is typed at once, with no click into the box first.
+        mat.TxtDuelistName->requestFocus();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "duel/game_mat.h"
 #include "player/drag_drop.h"
 #include "player/hover.h"
+#include "player/keyboard.h"
 #include "player/slot_menus.h"
 
 namespace zarnok {
@@ -11,6 +12,7 @@ void installPlayer(GameMat& mat) {
     installDragDrop(mat);
     installSlotMenus(mat);
     installHover(mat);
+    keyboard::install(mat);
 }
 
 }  // namespace zarnok

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <functional>
 
+class QKeyEvent;
+
 namespace zarnok {
 
 class ControlScene;
@@ -35,6 +37,8 @@ private:
     void addMusicVolume();
     void follow();
     void windowStateChanged();
+    void followKeys();
+    bool keyPressed(const QKeyEvent& event);
 
     GameMat& mat_;
     ControlScene* scene_;

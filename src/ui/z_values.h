@@ -11,5 +11,6 @@ constexpr qreal kButton = 3;
 constexpr qreal kFrame = 4;
 constexpr qreal kMovie = 5;
 constexpr qreal kPanel = 6;
+constexpr qreal kKeyFocus = 7;  // the keyboard's frame, over everything it may stand on
 
 }  // namespace zarnok::zvalue

@@ -12,6 +12,7 @@
 #include "duel/mat_setup.h"
 #include "engine/input.h"
 #include "music/mp3_duration.h"
+#include "player/keyboard.h"
 
 namespace zarnok {
 
@@ -144,13 +145,13 @@ bool Driver::dispatch(Command& command) {
         return seed(command);
     start();
     if (verb == QLatin1String("click"))
-        return input([&] { return click(command, false); });
+        return mouse([&] { return click(command, false); });
     if (verb == QLatin1String("dblclick"))
-        return input([&] { return click(command, true); });
+        return mouse([&] { return click(command, true); });
     if (verb == QLatin1String("rclick"))
-        return input([&] { return rightClick(command); });
+        return mouse([&] { return rightClick(command); });
     if (verb == QLatin1String("drag"))
-        return input([&] { return drag(command); });
+        return mouse([&] { return drag(command); });
     if (verb == QLatin1String("get"))
         return get(command, false);
     if (verb == QLatin1String("expect"))
@@ -175,6 +176,12 @@ bool Driver::dispatch(Command& command) {
     }
     if (verb == QLatin1String("close"))
         return input([&] { return closeWindow(command); });
+    if (verb == QLatin1String("key") && isKeyboardKey(command))
+        return input([&] { return keyboardKey(command); });
+    if (verb == QLatin1String("keys")) {
+        out_ << "keys: " << keyboard::describe(*mat_) << Qt::endl;
+        return true;
+    }
     if (verb == QLatin1String("key") || verb == QLatin1String("hover")) {
         const QString name = command.line().trimmed();
         Control* target = control(command, verb == QLatin1String("hover"));

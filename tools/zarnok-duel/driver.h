@@ -77,6 +77,9 @@ private:
     void runPending();
     bool seed(Command& command);
     bool dragPhase(const QString& verb, Command& command);
+    bool mouse(const std::function<bool()>& deliver);
+    bool isKeyboardKey(const Command& command) const;
+    bool keyboardKey(Command& command);
 
     Options options_;
     QTextStream& out_;

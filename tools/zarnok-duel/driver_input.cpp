@@ -3,6 +3,7 @@
 #include "driver.h"
 #include "driver_command.h"
 #include "engine/input.h"
+#include "player/keyboard.h"
 
 namespace zarnok {
 
@@ -111,6 +112,33 @@ bool Driver::dragPhase(const QString& verb, Command& command) {
         input::drop(scheduler_, *source, *target);
     }
     return true;
+}
+
+// A mouse gesture ends a card the keyboard carries first, as a press in the window does.
+bool Driver::mouse(const std::function<bool()>& deliver) {
+    return input([&] {
+        keyboard::putBack(*mat_);
+        return deliver();
+    });
+}
+
+// `key NAME` presses a key of the mat's keyboard play ("key Right", "key Shift+Tab", "key T");
+// `key Menu N` answers the slot's menu with item N as `rclick` does. `key CONTROL CODE` is a
+// key to one control.
+bool Driver::isKeyboardKey(const Command& command) const {
+    Command peek = command;
+    const QString name = peek.next();
+    return keyboard::keyNamed(name) && !mat_->find(name);
+}
+
+bool Driver::keyboardKey(Command& command) {
+    const QString what = command.line().trimmed();
+    const auto key = keyboard::keyNamed(command.next());
+    const auto choice = command.nextIndex();
+    dialogs_.setMenuChoice(choice.value_or(-1));
+    const bool used = keyboard::press(*mat_, *key);
+    dialogs_.setMenuChoice(-1);
+    return used || refuse(what);
 }
 
 }  // namespace zarnok

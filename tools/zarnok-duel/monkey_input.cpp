@@ -13,6 +13,7 @@ constexpr double kWellFormed = 0.4;  // share of well-formed moves
 constexpr double kDelayed = 0.15;    // share of inputs that arrive during what runs next
 constexpr double kWaiting = 0.1;     // share of plain waits
 constexpr double kEndTurn = 0.25;    // a well-formed move of the human ends the turn
+constexpr double kByKeys = 0.3;      // a move of the human's turn made with the mat's keys
 constexpr int kSpace = 32, kEnter = 13, kEscape = 27;
 const QStringList kNames{QStringLiteral("Korin"), QStringLiteral("Ada"), QString(),
                          QStringLiteral("  "), QStringLiteral("Näsi 名前")};
@@ -110,7 +111,22 @@ QString MonkeyInput::anyInput() {
     }
 }
 
+// A key of the mat's keyboard play: the frame moves, a card is picked up and put down.
+QString MonkeyInput::matKey() {
+    static const QStringList keys{
+        QStringLiteral("Left"),   QStringLiteral("Right"),     QStringLiteral("Up"),
+        QStringLiteral("Down"),   QStringLiteral("Tab"),       QStringLiteral("Shift+Tab"),
+        QStringLiteral("Enter"),  QStringLiteral("Enter"),     QStringLiteral("Space"),
+        QStringLiteral("Escape"), QStringLiteral("Shift+F10"), QStringLiteral("T")};
+    const QString key = keys[below(keys.size())];
+    if (key == QLatin1String("Shift+F10"))
+        return QStringLiteral("key Menu %1").arg(below(3) - 1);
+    return QStringLiteral("key ") + key;
+}
+
 QString MonkeyInput::keyToFocus() {
+    if (chance(0.5))
+        return matKey();
     static const int keys[] = {kSpace, kEnter, kEscape};
     Control* target = focused_ && focused_->index() == Control::kNoIndex && takesInput(focused_)
                           ? focused_
@@ -154,7 +170,7 @@ QString MonkeyInput::wellFormedMove() {
     if (m.CmdFangCancel->isReachable())
         return QStringLiteral("click CmdFangCancel");
     if (m.P1CmdDeal->caption() == QLatin1String("Your Turn") && !chance(kEndTurn))
-        return humanTurnMove();
+        return chance(kByKeys) ? matKey() : humanTurnMove();
     if (m.P1CmdDeal->isReachable())
         return QStringLiteral("click P1CmdDeal");
     return QStringLiteral("wait 1");

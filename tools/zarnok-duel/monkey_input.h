@@ -32,6 +32,7 @@ private:
     Control* anyControl(bool reachableMostly);
     Control* withPicture();
     QString keyToFocus();
+    QString matKey();
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
     bool chance(double p) { return std::bernoulli_distribution(p)(engine_); }
 

@@ -1,0 +1,27 @@
+// Where the keyboard stands on the mat: the control its frame is on, and the card it carries
+// between picking it up and putting it down. The views draw the frame; the driver reads it.
+#pragma once
+
+#include <QObject>
+
+namespace zarnok {
+
+class Control;
+
+class KeyFocus : public QObject {
+    Q_OBJECT
+public:
+    Control* focus() const { return focus_; }
+    Control* carried() const { return carried_; }
+    void setFocus(Control* control);
+    void setCarried(Control* card);
+
+signals:
+    void changed();
+
+private:
+    Control* focus_ = nullptr;
+    Control* carried_ = nullptr;
+};
+
+}  // namespace zarnok

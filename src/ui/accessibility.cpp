@@ -1,0 +1,270 @@
+#include "ui/accessibility.h"
+
+#include <QAccessibleWidget>
+#include <QGraphicsObject>
+#include <QHash>
+#include <QPointer>
+#include <memory>
+#include <utility>
+
+#include "duel/announcer.h"
+#include "duel/game_mat.h"
+#include "duel/mat_speech.h"
+#include "engine/input.h"
+#include "player/keyboard.h"
+#include "ui/control_scene.h"
+#include "ui/twips_view.h"
+
+namespace zarnok {
+
+namespace {
+
+using Kind = Control::Kind;
+
+struct Exposed {
+    TwipsView* view = nullptr;
+    Control* control = nullptr;  // none: the view itself, or the news line
+    QList<QObject*> children;    // of a view
+};
+
+// What the factory knows: every object it answers for. One mat per program.
+struct Registry {
+    GameMat* mat = nullptr;
+    QHash<const QObject*, Exposed> objects;
+    QPointer<Announcer> news;
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+// Controls a person reads or uses; the decoration and the machinery stay out of the tree.
+bool isSpoken(const Control& control) {
+    switch (control.kind()) {
+        case Kind::Window:
+        case Kind::Shape:
+        case Kind::MenuItem:
+        case Kind::Timer:
+        case Kind::Movie:
+            return false;
+        default:
+            return true;
+    }
+}
+
+QAccessible::Role roleOf(const Control& control) {
+    switch (control.kind()) {
+        case Kind::Button:
+            return QAccessible::Button;
+        case Kind::Option:
+            return QAccessible::RadioButton;
+        case Kind::Label:
+            return QAccessible::StaticText;
+        case Kind::TextBox:
+            return QAccessible::EditableText;
+        case Kind::List:
+            return QAccessible::List;
+        case Kind::Panel:
+        case Kind::Frame:
+            return QAccessible::Grouping;
+        default:
+            return control.onClick ? QAccessible::Button : QAccessible::Graphic;
+    }
+}
+
+// A child of a window's view, with no children of its own.
+class LeafAccessible : public QAccessibleObject {
+public:
+    LeafAccessible(QObject* object, TwipsView* view) : QAccessibleObject(object), view_(view) {}
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(view_);
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+protected:
+    TwipsView* view_;
+};
+
+class ControlAccessible : public LeafAccessible, public QAccessibleActionInterface {
+public:
+    ControlAccessible(QObject* item, TwipsView* view, Control& control)
+        : LeafAccessible(item, view), control_(control) {}
+
+    QAccessible::Role role() const override { return roleOf(control_); }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return spokenName(*registry().mat, control_);
+        if (t == QAccessible::Description)
+            return control_.tooltip();
+        return {};
+    }
+
+    QAccessible::State state() const override {
+        const GameMat& mat = *registry().mat;
+        QAccessible::State s;
+        s.invisible = !control_.isShown();
+        s.offscreen = s.invisible;
+        s.disabled = !s.invisible && !control_.isReachable();
+        s.focusable = keyboard::isOnRows(mat, &control_) || control_.kind() == Kind::Button;
+        s.focused = mat.keyFocus.focus() == &control_;
+        s.checkable = control_.kind() == Kind::Option;
+        s.checked = control_.isSelected();
+        s.selected = mat.keyFocus.carried() == &control_;
+        return s;
+    }
+
+    QRect rect() const override {
+        const auto* item = qobject_cast<QGraphicsObject*>(object());
+        if (!item || !control_.isShown())
+            return {};
+        const QRectF scene =
+            item->mapRectToScene(QRectF(0, 0, control_.width(), control_.height()));
+        const QRect inView = view_->mapFromScene(scene).boundingRect();
+        return QRect(view_->viewport()->mapToGlobal(inView.topLeft()), inView.size());
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : LeafAccessible::interface_cast(type);
+    }
+    QStringList actionNames() const override {
+        return control_.onClick ? QStringList{pressAction()} : QStringList{};
+    }
+    void doAction(const QString& name) override {
+        if (name == pressAction())
+            input::click(registry().mat->scheduler, control_);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    Control& control_;
+};
+
+// The line that says what just happened on the mat.
+class NewsAccessible : public LeafAccessible {
+public:
+    NewsAccessible(Announcer* news, TwipsView* view) : LeafAccessible(news, view) {}
+    QAccessible::Role role() const override { return QAccessible::StatusBar; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? static_cast<Announcer*>(object())->last() : QString();
+    }
+    QAccessible::State state() const override { return {}; }
+    QRect rect() const override { return {}; }
+};
+
+// A window's view: its children are the controls it shows, not its own widgets.
+class ViewAccessible : public QAccessibleWidget {
+public:
+    explicit ViewAccessible(TwipsView* view) : QAccessibleWidget(view, QAccessible::Pane) {}
+
+    int childCount() const override { return static_cast<int>(children().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const auto& list = children();
+        return index >= 0 && index < list.size()
+                   ? QAccessible::queryAccessibleInterface(list[index])
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child ? static_cast<int>(children().indexOf(child->object())) : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (QObject* object : children()) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+            if (iface && !iface->state().invisible && iface->rect().contains(x, y))
+                return iface;
+        }
+        return nullptr;
+    }
+
+private:
+    const QList<QObject*>& children() const { return registry().objects[widget()].children; }
+};
+
+QAccessibleInterface* factory(const QString&, QObject* object) {
+    Registry& r = registry();
+    const auto found = r.objects.constFind(object);
+    if (found == r.objects.constEnd())
+        return nullptr;
+    if (found->control)
+        return new ControlAccessible(object, found->view, *found->control);
+    if (object == r.news.data())
+        return new NewsAccessible(r.news, found->view);
+    return new ViewAccessible(found->view);
+}
+
+// Screen readers hear of a change of a control's name, state or presence.
+void announceChanges(QObject* item, Control& control) {
+    auto name = std::make_shared<QString>();
+    auto shown = std::make_shared<bool>(control.isShown());
+    QObject::connect(&control, &Control::changed, item, [item, &control, name, shown] {
+        if (!QAccessible::isActive())
+            return;
+        if (control.isShown() != std::exchange(*shown, control.isShown())) {
+            QAccessibleEvent event(item,
+                                   *shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+            QAccessible::updateAccessibility(&event);
+        }
+        const QString now = spokenName(*registry().mat, control);
+        if (now != std::exchange(*name, now)) {
+            QAccessibleEvent event(item, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&event);
+        }
+    });
+}
+
+void expose(const ExposedWindow& window) {
+    Registry& r = registry();
+    window.view->setAccessibleName(window.name);
+    QList<QObject*> children;
+    for (const auto& control : r.mat->controls()) {
+        auto* item = dynamic_cast<QGraphicsObject*>(window.scene->itemFor(control.get()));
+        if (!item || !isSpoken(*control))
+            continue;
+        children.append(item);
+        r.objects.insert(item, {window.view, control.get(), {}});
+        announceChanges(item, *control);
+    }
+    r.objects.insert(window.view, {window.view, nullptr, children});
+}
+
+void followKeyFocus(GameMat& mat, const ExposedWindow& window) {
+    QObject::connect(&mat.keyFocus, &KeyFocus::changed, window.view, [&mat, window] {
+        auto* item = dynamic_cast<QGraphicsObject*>(window.scene->itemFor(mat.keyFocus.focus()));
+        if (!item || !QAccessible::isActive())
+            return;
+        QAccessibleEvent event(item, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    });
+}
+
+void addNews(GameMat& mat, const ExposedWindow& window, QWidget* owner) {
+    Registry& r = registry();
+    r.news = new Announcer(mat, owner);
+    r.objects.insert(r.news.data(), {window.view, nullptr, {}});
+    r.objects[window.view].children.append(r.news.data());
+    QObject::connect(r.news.data(), &Announcer::announced, r.news.data(), [news = r.news.data()] {
+        if (!QAccessible::isActive())
+            return;
+        QAccessibleEvent event(news, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    });
+}
+
+}  // namespace
+
+void installAccessibility(GameMat& mat, const QList<ExposedWindow>& windows, QWidget* owner) {
+    registry().mat = &mat;
+    for (const ExposedWindow& window : windows)
+        expose(window);
+    followKeyFocus(mat, windows.first());
+    addNews(mat, windows.first(), owner);
+    QAccessible::installFactory(factory);
+}
+
+}  // namespace zarnok

@@ -1,0 +1,27 @@
+// The game's windows as assistive tools see them, through Qt's accessibility interfaces: each
+// window's view has one child per control it shows (name, role, state and description from the
+// model, duel/mat_speech.h), the mat's view one more, the news line, whose name changes with
+// every announcement (duel/announcer.h). The keyboard's frame is the accessible focus.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+namespace zarnok {
+
+class ControlScene;
+class GameMat;
+class TwipsView;
+
+struct ExposedWindow {
+    TwipsView* view;
+    ControlScene* scene;
+    QString name;  // the window as a screen reader names it
+};
+
+// Once per program; the mat's window comes first. The news line lives as long as `owner`.
+void installAccessibility(GameMat& mat, const QList<ExposedWindow>& windows, QWidget* owner);
+
+}  // namespace zarnok

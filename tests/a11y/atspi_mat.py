@@ -1,0 +1,198 @@
+#!/usr/bin/python3
+"""The mat as an assistive tool sees it: the game runs on the X display with accessibility on,
+on a D-Bus session of its own (dbus-run-session starts the AT-SPI bus on demand); this script
+reads its accessible tree with pyatspi, plays with the keys (xdotool, no mouse), and checks the
+names, roles and states before and after a deal and a placement, and that a battle is announced.
+
+Every wait is for an AT-SPI event: the condition is checked again whenever the game tells the
+bus of a change, and a step that sees nothing for PATIENCE seconds fails.
+
+usage: atspi_mat.py GAME CARD_DATABASE
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+import pyatspi
+from gi.repository import GLib
+
+PATIENCE = 60
+
+
+class Failure(Exception):
+    pass
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+EVENTS = ("object:property-change:accessible-name", "object:state-changed",
+          "object:children-changed", "focus:", "window:create")
+
+
+class Session:
+    def __init__(self, game, cards):
+        self.home = tempfile.mkdtemp(prefix="zarnok-a11y-")
+        config = os.path.join(self.home, "config", "Zarnok Game")
+        os.makedirs(config)
+        run = os.path.join(self.home, "run")
+        os.makedirs(run, mode=0o700)
+        database = os.path.join(self.home, "cards.zdb")
+        shutil.copy(cards, database)
+        with open(os.path.join(config, "Zarnok.conf"), "w") as conf:
+            conf.write("[Options]\nDataPath=%s\nBattleSpeed=instant\n" % database)
+        env = dict(os.environ, XDG_CONFIG_HOME=os.path.dirname(config), XDG_RUNTIME_DIR=run,
+                   XDG_DATA_HOME=os.path.join(self.home, "data"),
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env.pop("QT_QPA_PLATFORM", None)
+        self.game = subprocess.Popen([game], env=env, stdout=subprocess.DEVNULL)
+        self.news = []  # every announcement, as the name changes of the news line
+        self.loop = GLib.MainLoop()
+        self.holds = None
+        self.result = None
+        for kind in EVENTS:
+            pyatspi.Registry.registerEventListener(self.on_event, kind)
+
+    def on_event(self, event):
+        if (event.type == "object:property-change:accessible-name"
+                and event.source.getRole() == pyatspi.ROLE_STATUS_BAR):
+            self.news.append(event.source.name)
+        self.check()
+
+    def check(self):
+        if self.holds is None:
+            return False
+        try:
+            value = self.holds()
+        except Exception:  # a node that went away while we looked
+            value = None
+        if value:
+            self.result, self.holds = value, None
+            self.loop.quit()
+        return False
+
+    def give_up(self):
+        self.holds = None
+        self.loop.quit()
+        return False
+
+    def wait(self, what, holds):
+        """Runs the main loop until holds() gives something, checked at each event of the game."""
+        self.holds, self.result = holds, None
+        GLib.idle_add(self.check)
+        timer = GLib.timeout_add_seconds(PATIENCE, self.give_up)
+        self.loop.run()
+        if self.result is None:
+            raise Failure("waited in vain for " + what)
+        GLib.source_remove(timer)
+        return self.result
+
+    def app(self):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name.lower() == "zarnok":
+                return app
+        return None
+
+    def node(self, name_start, role=None):
+        app = self.app()
+        if app is None:
+            return None
+        for node in walk(app):
+            if node.name.startswith(name_start) and (role is None or node.getRole() == role):
+                return node
+        return None
+
+    def named(self, name_start, role=None):
+        return self.wait(name_start, lambda: self.node(name_start, role))
+
+    def key(self, *keys):
+        subprocess.run(["xdotool", "key", *keys], check=True)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def main(game, cards):
+    session = Session(game, cards)
+    try:
+        play(session)
+    finally:
+        session.game.kill()
+        session.game.wait()
+        shutil.rmtree(session.home, ignore_errors=True)
+    print("the mat read through AT-SPI as expected")
+
+
+def play(s):
+    # The splash is the program's only window: any key sends it away.
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(s.game.pid),
+                    "--name", "^Zarnok$", "windowfocus", "--sync", "key", "space"], check=True)
+    mat = s.named("The mat")
+    check(mat.getRole() == pyatspi.ROLE_PANEL, "the mat is a panel")
+    # Before the deal: an empty hand, the turn button enabled with its key in the description.
+    hand = s.named("Your hand 3: ")
+    check(hand.name == "Your hand 3: empty", "before the deal: " + hand.name)
+    check(hand.getRole() == pyatspi.ROLE_IMAGE, "a hand slot is an image: %s" % hand.getRoleName())
+    deal = s.named("Deal!", pyatspi.ROLE_PUSH_BUTTON)
+    check("key T" in deal.description, "the turn key in: " + deal.description)
+    check(s.node("Computer's monster 4: empty") is not None, "the computer's row empty")
+    check(s.node("Your life points: 8000") is not None, "the life points")
+    # The set-up panel: its name box has the keys.
+    s.wait("the name box", lambda: showing(s.node("Your name")))
+    s.key("K", "Return")
+    s.wait("the panel closed", lambda: not showing(s.node("Set-up panel")))
+    check(deal.getState().contains(pyatspi.STATE_ENABLED), "Deal! enabled")
+    check(deal.getState().contains(pyatspi.STATE_FOCUSED), "the frame on Deal!")
+    # The deal: the hand shows its cards with their values.
+    s.key("t")
+    first = s.wait("the dealt hand", lambda: s.node("Your hand 1: ") if ", attack " in
+                   s.node("Your hand 1: ").name else None)
+    card = first.name.split(": ", 1)[1].split(",")[0]
+    s.wait("Your Turn", lambda: s.node("Your Turn", pyatspi.ROLE_PUSH_BUTTON))
+    # A placement with the keys: the hand's first card onto the nearest free monster slot.
+    s.key("Tab", "1", "Return")
+    s.wait("the card carried", lambda: first if first.getState().contains(
+        pyatspi.STATE_SELECTED) else None)
+    s.key("Return")
+    placed = s.wait("the card placed", lambda: s.node("Your monster 1: " + card))
+    check(placed.name.endswith("attack mode"), "placed in attack mode: " + placed.name)
+    check(first.name == "Your hand 1: empty", "the hand slot emptied: " + first.name)
+    check(placed.getState().contains(pyatspi.STATE_FOCUSED), "the frame on the placed card")
+    # A battle: a target among the computer's monsters, then the attack; the news line says it.
+    target = s.wait("a computer's monster", lambda: next(
+        (n for n in walk(s.app()) if n.name.startswith("Attack! target computer's monster")
+         and showing(n)), None))
+    number = target.name.rsplit(" ", 1)[1]
+    s.key("Tab", "Tab", "Tab", number, "Return")
+    s.wait("the target chosen", lambda: target.getState().contains(pyatspi.STATE_CHECKED))
+    heard = len(s.news)
+    s.key("Tab", "Tab", "1", "Return")
+    said = s.wait("the battle announced", lambda: next(
+        (line for line in s.news[heard:] if line.startswith("Battle: ")), None))
+    check(card in said, "the battle of %s announced: %s" % (card, said))
+    s.wait("its outcome announced", lambda: next(
+        (line for line in s.news[heard:] if "life points" in line or "graveyard" in line), None))
+
+
+if __name__ == "__main__":
+    if not os.environ.get("DISPLAY"):
+        print("needs an X display (scripts/test provides one)")
+        sys.exit(0)
+    try:
+        main(sys.argv[1], sys.argv[2])
+    except Failure as failure:
+        print("FAIL:", failure)
+        sys.exit(1)
