@@ -224,6 +224,10 @@ private slots:
         QTest::addColumn<QString>("problem");
         QTest::newRow("sound") << ""
                                << "";
+        QTest::newRow("a view, not a table")
+            << "ALTER TABLE \"Card Information\" RENAME TO cards; "
+               "CREATE VIEW \"Card Information\" AS SELECT * FROM cards"
+            << "\"Card Information\" is a view";
         QTest::newRow("name twice") << "UPDATE \"Card Information\" SET \"Card Name\" = 'Card 01' "
                                        "WHERE \"Card Name\" = 'Card 02'"
                                     << "\"Card 01\" is the name of more than one card";
