@@ -1,6 +1,8 @@
 #include "app/duel_replay.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QTextStream>
 #include <QTimer>
@@ -8,14 +10,21 @@
 
 #include "app/program.h"
 #include "engine/input.h"
+#include "engine/player_files.h"
+#include "engine/script_time.h"
 #include "ui/twips_view.h"
 
 namespace zarnok {
 
 namespace {
 
-qint64 milliseconds(const QString& seconds, bool* ok) {
-    return std::llround(seconds.toDouble(ok) * 1000.0);
+// A time of the script as the driver reads it; `error` names it when it is none.
+qint64 milliseconds(const QString& word, bool* ok, QString* error) {
+    const auto seconds = scriptSeconds(word.trimmed());
+    *ok = seconds.has_value();
+    if (!seconds)
+        *error = scriptTimeError(word.trimmed());
+    return std::llround(seconds.value_or(0) * 1000.0);
 }
 
 // The inputs a recording holds; each goes through the input rule the window uses.
@@ -30,6 +39,10 @@ const QStringList kRecordedVerbs = {
 std::unique_ptr<DuelReplay> DuelReplay::read(Program& program, const QString& path,
                                              QString* error) {
     QFile file(path);
+    if (const auto odd = files::notRegular(path)) {
+        *error = QStringLiteral("it ") + *odd;  // a FIFO would block the game
+        return nullptr;
+    }
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         *error = file.errorString();
         return nullptr;
@@ -56,24 +69,27 @@ bool DuelReplay::parse(const QString& line, QString* error) {
     const QString verb = trimmed.section(u' ', 0, 0);
     const QString rest = line.section(u' ', 1);
     bool ok = true;
+    QString timeError;
     if (trimmed.isEmpty() || trimmed.startsWith(u'#') || verb == QLatin1String("wait") ||
         verb == QLatin1String("state")) {
         return true;
     } else if (verb == QLatin1String("seed")) {
         seed_ = rest.trimmed().toUInt(&ok);
     } else if (verb == QLatin1String("held")) {
-        heldOpenMs_.append(milliseconds(rest, &ok));
+        heldOpenMs_.append(milliseconds(rest, &ok, &timeError));
     } else if (verb == QLatin1String("answer")) {
         answers_.append(rest.trimmed());
     } else if (verb == QLatin1String("at")) {
-        const Step step{milliseconds(rest.section(u' ', 0, 0), &ok), rest.section(u' ', 1)};
+        const Step step{milliseconds(rest.section(u' ', 0, 0), &ok, &timeError),
+                        rest.section(u' ', 1)};
         ok = ok && kRecordedVerbs.contains(step.command.section(u' ', 0, 0));
         steps_.append(step);
     } else {
         ok = false;
     }
     if (!ok)
-        *error = QStringLiteral("not a recorded duel: %1").arg(trimmed);
+        *error = timeError.isEmpty() ? QStringLiteral("not a recorded duel: %1").arg(trimmed)
+                                     : timeError;
     return ok;
 }
 
@@ -84,6 +100,7 @@ void DuelReplay::start() {
     loadMs_ = program_.scheduler().elapsedMs();
     program_.recorder().answerWith(this);
     program_.window().view().setInteractive(false);
+    qApp->installEventFilter(this);  // Escape stops the replay
     timer_ = new QTimer(this);
     timer_->setSingleShot(true);
     timer_->setTimerType(Qt::PreciseTimer);
@@ -108,10 +125,23 @@ void DuelReplay::stop() {
     if (!running_)
         return;
     running_ = false;
+    qApp->removeEventFilter(this);
     if (timer_)
         timer_->stop();
     program_.recorder().answerWith(nullptr);
     program_.window().view().setInteractive(true);
+}
+
+// Escape on the mat stops the replay and gives the mat back to the player. (In full screen the
+// first Escape leaves full screen, as always.)
+bool DuelReplay::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        QApplication::activeWindow() == &program_.window()) {
+        stop();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 // Finds the control a command names: its name and, for a control of a row, its index.

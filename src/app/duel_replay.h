@@ -1,7 +1,8 @@
 // A recorded duel played back on the mat at real speed: each input comes at its time on the
 // game's clock, counted from the mat's load, through the same input rules as the player's, and
 // every dialog stays open as long as it did and gives the recorded answer. The player watches;
-// the mat takes no input from him until the last recorded input has come.
+// the mat takes no input from him until the last recorded input has come, or until he stops the
+// replay (Escape, or the menu).
 #pragma once
 
 #include <QList>
@@ -35,6 +36,9 @@ public:
     void message(const QString& text) override;
     std::optional<QString> chooseDatabase() override;
     int popupMenu(const QList<Control*>& items, int leftTwips, int topTwips) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Step {

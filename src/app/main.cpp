@@ -13,6 +13,7 @@
 #include "app/single_instance.h"
 #include "app/splash_window.h"
 #include "app/user_data_folder.h"
+#include "engine/player_files.h"
 #include "engine/qt_scheduler.h"
 #include "ui/qt_audio_device.h"
 
@@ -23,11 +24,16 @@ struct RecordOrReplay {
     QString record;
     QString replay;
 
-    // A file that cannot be written or read is reported; the game then plays as usual.
+    // A file that cannot be written or read is reported; the game then plays as usual. The
+    // recording being replayed is never recorded over.
     void startOn(zarnok::Program& program) const {
         if (!replay.isEmpty())
             zarnok::replay::startReplay(program, replay);
-        if (!record.isEmpty())
+        if (!record.isEmpty() && zarnok::files::sameFile(record, replay))
+            program.recorder().message(
+                QStringLiteral("Cannot record into %1: it is the recording being replayed.")
+                    .arg(record));
+        else if (!record.isEmpty())
             zarnok::replay::startRecording(program, record);
     }
 };

@@ -67,7 +67,13 @@ Program::Program(const QString& appDir, const QString& dbPath)
         return summaryText(duelist, statistics_.duelists().value(duelist));
     };
     recording_.recordDuel = [this] { replay::recordChosenFile(*this); };
-    recording_.replayDuel = [this] { replay::replayChosenFile(*this); };
+    recording_.replayDuel = [this] {
+        if (replay::isReplaying(*this))
+            replay::stopReplay(*this);
+        else
+            replay::replayChosenFile(*this);
+    };
+    recording_.isReplaying = [this] { return replay::isReplaying(*this); };
     scheduler_.setFailureReporter([this](const QString& failure) { recorder_.message(failure); });
     dialogs_.attach(&window_,
                     [this](const QPointF& twips) { return window_.view().twipsToGlobal(twips); });

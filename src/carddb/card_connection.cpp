@@ -34,12 +34,25 @@ QString reason(const QSqlError& error) {
     return error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
 }
 
+// What keeps the path from being opened as a database file: missing (SQLite would create it), a
+// folder, or something that is no regular file (a FIFO would block, a device never ends).
+std::optional<QString> notAFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("does not exist");
+    if (info.isDir())
+        return QStringLiteral("is a folder, not a file");
+    if (!info.isFile())
+        return QStringLiteral("is not a regular file (a device or a FIFO)");
+    return std::nullopt;
+}
+
 }  // namespace
 
 CardConnection::CardConnection(const QString& path, Mode mode)
     : path_(QDir::toNativeSeparators(path)), name_(uniqueConnectionName()) {
-    if (!QFileInfo(path).isFile()) {
-        openError_ = DbError{QStringLiteral("The card database %1 does not exist.").arg(path_),
+    if (const auto problem = notAFile(path)) {
+        openError_ = DbError{QStringLiteral("The card database %1 %2.").arg(path_, *problem),
                              dberror::kCannotOpen};
         return;
     }

@@ -51,4 +51,9 @@ std::optional<QString> notRegular(const QString& path) {
     return QStringLiteral("is not a regular file");
 }
 
+bool sameFile(const QString& a, const QString& b) {
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
+
 }  // namespace zarnok::files

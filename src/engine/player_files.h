@@ -21,4 +21,7 @@ namespace zarnok::files {
 // not exist (opening it then says so).
 std::optional<QString> notRegular(const QString& path);
 
+// Whether both paths name one existing file (through links, "..", or as written).
+bool sameFile(const QString& a, const QString& b);
+
 }  // namespace zarnok::files

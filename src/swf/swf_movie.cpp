@@ -1,6 +1,7 @@
 #include "swf_movie.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 
 #include "swf_parser.h"
@@ -21,6 +22,13 @@ std::optional<SwfMovie> SwfMovie::fromBytes(QByteArrayView bytes, QString* error
 
 std::optional<SwfMovie> SwfMovie::fromFile(const QString& path, QString* error) {
     QFile file(path);
+    // A FIFO would block the splash, where even its close button waits.
+    if (QFileInfo::exists(path) && !QFileInfo(path).isFile()) {
+        if (error) {
+            *error = QStringLiteral("not a regular file");
+        }
+        return std::nullopt;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         if (error) {
             *error = file.errorString();

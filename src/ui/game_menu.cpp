@@ -159,6 +159,8 @@ void GameMenu::followState() {
     leave_->setEnabled(full);
     record_->setEnabled(static_cast<bool>(recording_.recordDuel));
     replay_->setEnabled(static_cast<bool>(recording_.replayDuel));
+    const bool replaying = recording_.isReplaying && recording_.isReplaying();
+    replay_->setText(replaying ? QStringLiteral("Stop Re&play") : QStringLiteral("Re&play…"));
 }
 
 void GameMenu::statisticsChanged() {

@@ -9,6 +9,8 @@ namespace zarnok {
 struct RecordingHooks {
     std::function<void()> recordDuel;  // records the player's inputs into a file of his choice
     std::function<void()> replayDuel;  // plays a recorded file back in the window
+    // While it answers true, the replay entry reads "Stop Replay" (and replayDuel stops it).
+    std::function<bool()> isReplaying;
 };
 
 }  // namespace zarnok

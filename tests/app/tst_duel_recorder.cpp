@@ -61,9 +61,7 @@ private slots:
 };
 
 void TestDuelRecorder::aRecordingOnAFullDiskStopsAndSaysWhy_data() {
-    QTest::addColumn<bool>("mounted");  // a full tmpfs, else a file size limit
-    QTest::newRow("a full disk") << true;
-    QTest::newRow("past the file size limit") << false;
+    test::addFullDiskRows();
 }
 
 // The write that fails ends the recording: the file keeps whole lines only, the player hears

@@ -136,9 +136,7 @@ void TestUserFiles::settingsThatCannotBeWrittenAreReported() {
 }
 
 void TestUserFiles::settingsOnAFullDiskKeepTheOldFile_data() {
-    QTest::addColumn<bool>("mounted");  // a full tmpfs, else a file size limit
-    QTest::newRow("a full disk") << true;
-    QTest::newRow("past the file size limit") << false;
+    test::addFullDiskRows();
 }
 
 // The settings file on a full disk stays as it was, and the player reads why.

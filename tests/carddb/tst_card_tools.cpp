@@ -1,6 +1,7 @@
 // The card collection tools: the text list, building a file from it, and the check that tells
 // a player what the game would misread in a file of his own.
 
+#include <sys/stat.h>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -139,6 +140,69 @@ private slots:
         QVERIFY(!QFile::exists(out));
     }
 
+    // OUT is replaced only when it is a regular file, never the list; values follow the rule of
+    // `check`; a named image folder must exist; a FIFO picture is refused, not read.
+    void buildRefuses_data() {
+        QTest::addColumn<QString>("out");  // "list", "fifo", "folder", "symlink", or a file name
+        QTest::addColumn<QByteArray>("card");
+        QTest::addColumn<QString>("images");  // "missing", "fifo picture", or empty
+        QTest::addColumn<QString>("problem");
+        const QByteArray imp = "Imp|100|300|Fiend|Ember|1|Small.\n";
+        QTest::newRow("OUT is the list") << "list" << imp << ""
+                                         << "is the card list itself";
+        QTest::newRow("OUT is a FIFO") << "fifo" << imp << ""
+                                       << "is not a regular file";
+        QTest::newRow("OUT is a folder") << "folder" << imp << ""
+                                         << "is not a regular file";
+        QTest::newRow("OUT is a link") << "symlink" << imp << ""
+                                       << "is not a regular file";
+        QTest::newRow("a negative attack")
+            << "out.zdb" << QByteArray("Imp|-1|300|Fiend|Ember|1|S.\n") << ""
+            << "attack and defence must be whole numbers from 0 to 32767";
+        QTest::newRow("a defence past 32767")
+            << "out.zdb" << QByteArray("Imp|1|32768|Fiend|Ember|1|S.\n") << ""
+            << "attack and defence must be whole numbers from 0 to 32767";
+        QTest::newRow("a missing image folder") << "out.zdb" << imp << "missing"
+                                                << "the image folder";
+        QTest::newRow("a FIFO picture") << "out.zdb" << imp << "fifo picture"
+                                        << "Imp.png is not a regular file";
+    }
+    void buildRefuses() {
+        QFETCH(QString, out);
+        QFETCH(QByteArray, card);
+        QFETCH(QString, images);
+        QFETCH(QString, problem);
+        const QString list = writeText(QStringLiteral("list.txt"), card);
+        QString target = dir_->filePath(out);
+        if (out == QLatin1String("list"))
+            target = dir_->path() + QStringLiteral("/./list.txt");
+        if (out == QLatin1String("fifo"))
+            QCOMPARE(mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+        if (out == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(target));
+        if (out == QLatin1String("symlink"))
+            QVERIFY(QFile::link(list, target));
+        QString imageDir;
+        if (images == QLatin1String("missing"))
+            imageDir = dir_->filePath(QStringLiteral("no-such-folder"));
+        if (images == QLatin1String("fifo picture")) {
+            imageDir = dir_->path();
+            QCOMPARE(
+                mkfifo(QFile::encodeName(dir_->filePath(QStringLiteral("Imp.png"))).constData(),
+                       0600),
+                0);
+        }
+        const QStringList problems = cards::buildCardFile(list, imageDir, target);
+        QCOMPARE(problems.size(), 1);
+        QVERIFY2(problems[0].contains(problem), qPrintable(problems[0]));
+        QFile listFile(list);
+        QVERIFY(listFile.open(QIODevice::ReadOnly));
+        QCOMPARE(listFile.readAll(), card);
+        QVERIFY(out != QLatin1String("fifo") || !QFileInfo(target).isFile());
+        QVERIFY(out != QLatin1String("symlink") || QFileInfo(target).isSymLink());
+        QVERIFY(out != QLatin1String("out.zdb") || !QFileInfo::exists(target));
+    }
+
     // A file at OUT.part is the user's: the build neither overwrites nor deletes it, and leaves
     // nothing of its own behind.
     void buildLeavesOtherFilesAlone() {
@@ -160,6 +224,10 @@ private slots:
         QTest::addColumn<QString>("problem");
         QTest::newRow("sound") << ""
                                << "";
+        QTest::newRow("a view, not a table")
+            << "ALTER TABLE \"Card Information\" RENAME TO cards; "
+               "CREATE VIEW \"Card Information\" AS SELECT * FROM cards"
+            << "\"Card Information\" is a view";
         QTest::newRow("name twice") << "UPDATE \"Card Information\" SET \"Card Name\" = 'Card 01' "
                                        "WHERE \"Card Name\" = 'Card 02'"
                                     << "\"Card 01\" is the name of more than one card";

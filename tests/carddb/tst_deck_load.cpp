@@ -1,6 +1,7 @@
 // Loading both decks from the card database: the shuffle, the decks the players get, and what
 // the player sees when the file cannot be used.
 
+#include <sys/stat.h>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
@@ -160,6 +161,12 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::newRow("missing file") << "missing"
                                       << "does not exist" << carddb::dberror::kCannotOpen;
+        QTest::newRow("a folder") << "folder"
+                                  << "is a folder, not a file" << carddb::dberror::kCannotOpen;
+        QTest::newRow("a FIFO") << "fifo"
+                                << "is not a regular file" << carddb::dberror::kCannotOpen;
+        QTest::newRow("a device") << "device"
+                                  << "is not a regular file" << carddb::dberror::kCannotOpen;
         QTest::newRow("not a database")
             << "text"
             << "file is not a database" << carddb::dberror::kNotADatabase;
@@ -180,13 +187,18 @@ private slots:
         QFETCH(QString, damage);
         QFETCH(QString, reason);
         QFETCH(int, number);
-        const QString bad = path(QStringLiteral("bad.zdb"));
+        const QString bad = damage == QLatin1String("device") ? QStringLiteral("/dev/zero")
+                                                              : path(QStringLiteral("bad.zdb"));
         std::unique_ptr<HeldLock> lock;
-        if (damage == QLatin1String("text")) {
+        if (damage == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(bad));
+        } else if (damage == QLatin1String("fifo")) {
+            QCOMPARE(mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
+        } else if (damage == QLatin1String("text")) {
             QFile text(bad);
             QVERIFY(text.open(QIODevice::WriteOnly));
             text.write(QByteArray(2048, 'x'));
-        } else if (damage != QLatin1String("missing")) {
+        } else if (damage != QLatin1String("missing") && damage != QLatin1String("device")) {
             writeCards(bad, numberedCards(3));
             if (damage.startsWith(QLatin1String("BEGIN"))) {
                 lock = std::make_unique<HeldLock>(bad, qPrintable(damage));

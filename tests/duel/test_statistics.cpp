@@ -219,11 +219,7 @@ private slots:
 
     // A full disk (or a file size limit) keeps the old file whole and tells the player once,
     // with the reason; the games still count.
-    void fullDiskKeepsTheOldFile_data() {
-        QTest::addColumn<bool>("mounted");  // a full tmpfs, else a file size limit
-        QTest::newRow("a full disk") << true;
-        QTest::newRow("past the file size limit") << false;
-    }
+    void fullDiskKeepsTheOldFile_data() { addFullDiskRows(); }
     void fullDiskKeepsTheOldFile() {
         QFETCH(bool, mounted);
         const FullDisk disk([](const QDir& dir) {

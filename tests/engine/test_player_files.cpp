@@ -95,6 +95,22 @@ private slots:
         QCOMPARE(folder.entryList(QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("statistics.json")});
     }
+
+    // --replay F --record F must not record over F, however F is written.
+    void sameFileThroughAnyName() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("duel.zd"));
+        put(file, kOld);
+        const QString link = dir.filePath(QStringLiteral("link.zd"));
+        QVERIFY(QFile::link(file, link));
+        QVERIFY(files::sameFile(file, file));
+        QVERIFY(files::sameFile(file, link));
+        QVERIFY(files::sameFile(dir.path() + QStringLiteral("/./duel.zd"), file));
+        QVERIFY(!files::sameFile(file, dir.filePath(QStringLiteral("other.zd"))));
+        QVERIFY(!files::sameFile(dir.filePath(QStringLiteral("new.zd")),
+                                 dir.filePath(QStringLiteral("new.zd"))));
+        QVERIFY(!files::sameFile(file, QString()));
+    }
 };
 
 QTEST_GUILESS_MAIN(PlayerFilesTest)

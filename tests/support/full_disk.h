@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <csignal>
 
 namespace zarnok::test {
@@ -82,5 +83,13 @@ private:
     rlimit saved_{};
     void (*oldHandler_)(int) = nullptr;
 };
+
+// The two ways a test fills the disk, as the rows of a data table: column "mounted" is true for
+// a full tmpfs (FullDisk), false for a file size limit (FileSizeLimit).
+inline void addFullDiskRows() {
+    QTest::addColumn<bool>("mounted");
+    QTest::newRow("a full disk") << true;
+    QTest::newRow("past the file size limit") << false;
+}
 
 }  // namespace zarnok::test

@@ -1,4 +1,6 @@
 // A damaged or hostile file is no movie: every length and count is checked against the file.
+#include <sys/stat.h>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "swf/swf_bit_writer.h"
@@ -49,6 +51,7 @@ private slots:
     void isNoMovie();
     void everyTruncationIsNoMovie();
     void unknownTagsAndAMissingEndAreFine();
+    void aFifoIsNoMovieAndNeverBlocks();
 };
 
 void TestSwfMalformed::isNoMovie_data() {
@@ -123,6 +126,16 @@ void TestSwfMalformed::everyTruncationIsNoMovie() {
             QVERIFY2(!SwfMovie::fromBytes(file.left(length)), qPrintable(QString::number(length)));
         }
     }
+}
+
+// A FIFO named Zarnok_intro.swf: reading it would wait for a writer that never comes.
+void TestSwfMalformed::aFifoIsNoMovieAndNeverBlocks() {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("Zarnok_intro.swf"));
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QString error;
+    QVERIFY(!SwfMovie::fromFile(fifo, &error));
+    QCOMPARE(error, QStringLiteral("not a regular file"));
 }
 
 void TestSwfMalformed::unknownTagsAndAMissingEndAreFine() {

@@ -107,6 +107,14 @@ void TestGameMenu::recordingEntriesFollowTheRecorder() {
     record->trigger();
     replay->trigger();
     QCOMPARE(calls, (QStringList{QStringLiteral("record"), QStringLiteral("replay")}));
+    // During a replay the same entry stops it.
+    bool replaying = true;
+    f.recording.isReplaying = [&replaying] { return replaying; };
+    f.menu.followState();
+    QCOMPARE(replay->text().remove(u'&'), QStringLiteral("Stop Replay"));
+    replaying = false;
+    f.menu.followState();
+    QCOMPARE(replay->text().remove(u'&'), QStringLiteral("Replay…"));
 }
 
 void TestGameMenu::helpHoldsThePlayersSections_data() {

@@ -7,6 +7,7 @@
 #include "card_file.h"
 #include "card_list.h"
 #include "carddb/card_database.h"
+#include "engine/player_files.h"
 
 namespace zarnok::cards {
 
@@ -18,6 +19,10 @@ QByteArray pictureFor(const carddb::CardFace& card, const QString& imageDir, QSt
         const QString path = QDir(imageDir).filePath(card.name + QLatin1String(suffix));
         if (imageDir.isEmpty() || !QFileInfo::exists(path)) {
             continue;
+        }
+        if (const auto odd = files::notRegular(path)) {  // a FIFO would never end
+            problem = QStringLiteral("%1 %2").arg(path, *odd);
+            return {};
         }
         QFile file(path);
         const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -31,10 +36,25 @@ QByteArray pictureFor(const carddb::CardFace& card, const QString& imageDir, QSt
     return encodeJpeg(carddb::drawCardFace(card));
 }
 
+// OUT is replaced only when it is a regular file (or nothing yet), and never the list itself.
+QStringList checkPlaces(const QString& listPath, const QString& imageDir, const QString& outPath) {
+    QStringList problems;
+    const QFileInfo out(outPath);
+    if (out.isSymLink() || files::notRegular(outPath))
+        problems << QStringLiteral("%1 is not a regular file: it is left as it is").arg(outPath);
+    else if (files::sameFile(listPath, outPath))
+        problems << QStringLiteral("%1 is the card list itself").arg(outPath);
+    if (!imageDir.isEmpty() && !QFileInfo(imageDir).isDir())
+        problems << QStringLiteral("the image folder %1 does not exist").arg(imageDir);
+    return problems;
+}
+
 }  // namespace
 
 QStringList buildCardFile(const QString& listPath, const QString& imageDir,
                           const QString& outPath) {
+    if (const QStringList places = checkPlaces(listPath, imageDir, outPath); !places.isEmpty())
+        return places;
     const CardList list = readCardList(listPath);
     QStringList problems = list.problems;
     std::vector<CardRecord> records;

@@ -115,6 +115,14 @@ void checkCards(QSqlQuery& card, CheckReport& report) {
     }
 }
 
+// The shuffle writes its keys into the table: a view of it takes none.
+bool isView(const CardConnection& connection) {
+    QSqlQuery type(connection.database());
+    type.prepare(QStringLiteral("SELECT type FROM sqlite_master WHERE name = ?"));
+    type.addBindValue(carddb::kTable);
+    return type.exec() && type.next() && type.value(0).toString() == QLatin1String("view");
+}
+
 }  // namespace
 
 CheckReport checkCardFile(const QString& path) {
@@ -138,6 +146,12 @@ CheckReport checkCardFile(const QString& path) {
         return report;
     }
     report.problems << missingFields(record);
+    if (isView(connection)) {
+        report.problems << QStringLiteral(
+                               "\"%1\" is a view, not a table: the game cannot write its "
+                               "shuffle into it")
+                               .arg(carddb::kTable);
+    }
     if (!report.problems.isEmpty()) {
         return report;
     }

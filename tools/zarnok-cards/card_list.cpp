@@ -3,21 +3,24 @@
 #include <QFile>
 #include <QHash>
 
+#include "carddb/card_rules.h"
+
 namespace zarnok::cards {
 
 namespace {
 
 constexpr int kFields = 7;
 
-// A value the game counts in 16 bits; empty stays empty.
-bool readValue(const QString& text, std::optional<qint64>& value) {
+// A value as the game reads it (the rule `check` applies): attack and defence from 0 to
+// kMaxCardValue, a level in 16 bits; empty stays empty.
+bool readValue(const QString& text, qint64 least, qint64 most, std::optional<qint64>& value) {
     if (text.isEmpty()) {
         value.reset();
         return true;
     }
     bool ok = false;
-    const int number = text.toInt(&ok);
-    if (!ok || number < -32768 || number > 32767) {
+    const qint64 number = text.toLongLong(&ok);
+    if (!ok || number < least || number > most) {
         return false;
     }
     value = number;
@@ -43,11 +46,13 @@ QString parseLine(const QString& line, carddb::CardFace& card) {
         return QStringLiteral("a card needs a name and a type");
     }
     std::optional<qint64> level;
-    if (!readValue(fields[1], card.attack) || !readValue(fields[2], card.defense) ||
-        !readValue(fields[5], level)) {
-        return QStringLiteral(
-            "attack, defence and level must be whole numbers from -32768 to "
-            "32767 (or empty)");
+    if (!readValue(fields[1], 0, carddb::kMaxCardValue, card.attack) ||
+        !readValue(fields[2], 0, carddb::kMaxCardValue, card.defense)) {
+        return QStringLiteral("attack and defence must be whole numbers from 0 to %1 (or empty)")
+            .arg(carddb::kMaxCardValue);
+    }
+    if (!readValue(fields[5], -32768, 32767, level)) {
+        return QStringLiteral("the level must be a whole number from -32768 to 32767 (or empty)");
     }
     card.level = static_cast<int>(level.value_or(0));
     return {};

@@ -11,6 +11,7 @@
 #include "duel/mat_fields.h"
 #include "duel/mat_setup.h"
 #include "engine/input.h"
+#include "engine/script_time.h"
 #include "music/mp3_duration.h"
 #include "player/keyboard.h"
 
@@ -330,17 +331,12 @@ bool Driver::wait(Command& command) {
     return span.has_value();
 }
 
-// A time is a finite number of seconds from 0 to kMaxSeconds.
 std::optional<double> Driver::seconds(Command& command) {
     const QString word = command.next();
-    bool ok = false;
-    const double value = word.toDouble(&ok);
-    if (ok && std::isfinite(value) && value >= 0 && value <= kMaxSeconds)
-        return value;
-    fail(QStringLiteral("a time is a number of seconds from 0 to %1, not \"%2\"")
-             .arg(kMaxSeconds, 0, 'f', 0)
-             .arg(word));
-    return std::nullopt;
+    const auto value = scriptSeconds(word);
+    if (!value)
+        fail(scriptTimeError(word));
+    return value;
 }
 
 // The invariants hold; a broken one fails the script.

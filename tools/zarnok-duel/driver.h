@@ -25,9 +25,6 @@ public:
         std::optional<quint32> seed;
         bool scoreCheck = false;  // `check` also holds the scores to one point per ended game
     };
-    // The longest time `wait` and `after` take.
-    static constexpr double kMaxSeconds = 1e6;
-
     Driver(const Options& options, QTextStream& out);
     ~Driver();
 

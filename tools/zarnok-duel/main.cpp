@@ -2,6 +2,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include "autoplay.h"
@@ -42,6 +43,9 @@ int main(int argc, char* argv[]) {
     bool seedOk = false;
     const quint32 seedValue = parser.value(seed).toUInt(&seedOk);
     if (!seedOk || parser.positionalArguments().size() > 1) {
+        if (!seedOk)
+            QTextStream(stderr) << "--seed takes a whole number from 0 to 4294967295, not \""
+                                << parser.value(seed) << "\"\n";
         QTextStream(stderr) << parser.helpText();
         return 2;
     }
@@ -74,8 +78,12 @@ int main(int argc, char* argv[]) {
         script.open(stdin, QIODevice::ReadOnly);
     } else {
         script.setFileName(parser.positionalArguments().first());
-        if (!script.open(QIODevice::ReadOnly)) {
-            QTextStream(stderr) << "cannot read " << script.fileName() << Qt::endl;
+        if (QFileInfo(script.fileName()).isDir() || !script.open(QIODevice::ReadOnly)) {
+            QTextStream(stderr) << "cannot read " << script.fileName() << ": "
+                                << (QFileInfo(script.fileName()).isDir()
+                                        ? QStringLiteral("it is a folder")
+                                        : script.errorString())
+                                << Qt::endl;
             return 2;
         }
     }

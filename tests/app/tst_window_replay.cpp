@@ -1,0 +1,77 @@
+// The replay in the window reads a recording by the driver's rules: a time out of range or a file
+// that is no regular file (a FIFO would block the game) is refused, naming the line; Escape on
+// the mat stops a replay under way and gives the mat back to the player.
+#include <sys/stat.h>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/duel_replay.h"
+#include "app/program.h"
+#include "app/replay.h"
+#include "ui/twips_view.h"
+
+using namespace zarnok;
+
+class TestWindowReplay : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void badRecordingsAreRefused_data();
+    void badRecordingsAreRefused();
+    void escapeStopsTheReplay();
+};
+
+void TestWindowReplay::badRecordingsAreRefused_data() {
+    QTest::addColumn<QByteArray>("recording");  // empty: a FIFO
+    QTest::addColumn<QString>("error");
+    const QString time =
+        QStringLiteral("line 2: a time is a number of seconds from 0 to 1000000, not \"%1\"");
+    for (const char* word : {"3000000", "-5", "nan", "1e300", "soon"}) {
+        QTest::addRow("at %s", word) << QByteArray("seed 1\nat ") + word + " click P1CmdDeal\n"
+                                     << time.arg(word);
+        QTest::addRow("held %s", word) << QByteArray("seed 1\nheld ") + word + "\n"
+                                       << time.arg(word);
+    }
+    QTest::newRow("a FIFO") << QByteArray() << QStringLiteral("it is not a regular file");
+}
+
+void TestWindowReplay::badRecordingsAreRefused() {
+    QFETCH(QByteArray, recording);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("duel.zd"));
+    if (recording.isEmpty()) {
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(recording);
+    }
+    Program program(dir.path() + QLatin1Char('/'), dir.filePath(QStringLiteral("none.zdb")));
+    QString why;
+    QVERIFY(!DuelReplay::read(program, path, &why));
+    QCOMPARE(why, error);
+}
+
+void TestWindowReplay::escapeStopsTheReplay() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("duel.zd"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("seed 1\nat 1000 click P1CmdDeal\n");
+    file.close();
+    Program program(dir.path() + QLatin1Char('/'), dir.filePath(QStringLiteral("none.zdb")));
+    QVERIFY(replay::startReplay(program, path));
+    program.window().show();
+    QApplication::setActiveWindow(&program.window());
+    program.onMatLoad();
+    QVERIFY(replay::isReplaying(program));
+    QVERIFY(!program.window().view().isInteractive());
+    QTest::keyClick(&program.window().view(), Qt::Key_Escape);
+    QVERIFY(!replay::isReplaying(program));
+    QVERIFY(program.window().view().isInteractive());
+}
+
+QTEST_MAIN(TestWindowReplay)
+#include "tst_window_replay.moc"
