@@ -205,8 +205,7 @@ void DuelReplay::play(const QString& command) {
     } else if (verb == QLatin1String("dragend")) {
         input::completeDrag(scheduler, *target);
     } else if (Control* to = words.isEmpty() ? nullptr : control(words)) {
-        if (input::acceptsDrop(*to))
-            input::drop(scheduler, *target, *to);
+        input::drop(scheduler, *target, *to);
     }
 }
 

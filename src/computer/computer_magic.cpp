@@ -2,6 +2,7 @@
 
 #include "carddb/deck_loader.h"
 #include "computer/computer_values.h"
+#include "duel/game_end.h"
 #include "duel/game_mat.h"
 #include "engine/scheduler.h"
 #include "engine/timings.h"
@@ -17,6 +18,8 @@ void computerPlayDirect(GameMat& mat, int slot, const char* cardName) {
     RevealComputerMagic(mat, slot);
     changeLifePoints(mat, *findDirectEffect(QLatin1String(cardName)), Caster::Computer);
     discardComputerMagic(mat, slot, LogSelect::Yes);
+    // A game lost to a card ends as one lost in battle: the turn stops there.
+    CheckLifePoints(mat);
 }
 
 int findCasket(const GameMat& mat) {

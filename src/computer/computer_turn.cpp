@@ -5,6 +5,7 @@
 #include "computer/computer_magic.h"
 #include "computer/computer_values.h"
 #include "computer/placement.h"
+#include "duel/game_end.h"
 #include "duel/game_mat.h"
 #include "engine/game_error.h"
 #include "engine/scheduler.h"
@@ -62,7 +63,7 @@ void weighMonsters(GameMat& mat, Plan& plan) {
 
 // Direct cards are played as the scan meets them; the mass cards are only noted.
 void scanMagic(GameMat& mat, Plan& plan) {
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 5 && !isGameDecided(mat); ++i) {
         if (GameMat::isEmptySlot(mat.P2PicMagicZone[i])) {
             continue;
         }
@@ -147,7 +148,7 @@ int targetFor(const GameMat& mat, int k) {
 }
 
 void attack(GameMat& mat) {
-    for (int k = 0; k < 5; ++k) {
+    for (int k = 0; k < 5 && !isGameDecided(mat); ++k) {
         const Control* slot = mat.P2PicMonsterZone[k];
         if (GameMat::isEmptySlot(slot) || mat.isFaceDownP2(slot)) {
             continue;
@@ -159,7 +160,8 @@ void attack(GameMat& mat) {
         qCDebug(lcComputer) << "computer slot" << k << "attacks human slot" << j;
         mat.P2OptAttack[k]->setSelected(true);
         P1CmdAttack_Click(mat, j);
-        mat.scheduler.pause(timings::kAfterAttack);
+        if (!isGameDecided(mat))
+            mat.scheduler.pause(timings::kAfterAttack);
     }
 }
 
@@ -171,7 +173,8 @@ void ComputerTurn(GameMat& mat) {
     mat.AiShared[kWeakCount] = static_cast<qint16>(weakCount(mat));
     weighMonsters(mat, plan);
     scanMagic(mat, plan);
-    if (playMassCards(mat, plan)) {
+    // A direct card that decided the game ends the turn there.
+    if (isGameDecided(mat) || playMassCards(mat, plan)) {
         return;
     }
     placeExtraCards(mat);

@@ -27,6 +27,9 @@ void ImgGreetPick_Click(GameMat& mat, int index) {
 }
 
 void Command1_Click(GameMat& mat) {
+    // A name of blanks only would leave the mat, the greeting and the statistics nameless.
+    if (mat.TxtDuelistName->text().trimmed().isEmpty())
+        mat.TxtDuelistName->setText(kDefaultDuelistName);
     mat.LabP1Name->setCaption(mat.TxtDuelistName->text() + QLatin1Char(':'));
     mat.PicEnterName->hide();
     mat.PicEnterName->setEnabled(false);

@@ -1,7 +1,12 @@
 // The set-up panel where the duelist names himself, and the battle log.
 #pragma once
 
+#include <QString>
+
 namespace zarnok {
+
+// The name the box shows at first, and the name of a duelist who gives none.
+inline const QString kDefaultDuelistName = QStringLiteral("Human");
 
 class Control;
 class GameMat;
@@ -9,8 +14,8 @@ class GameMat;
 // A character picture fills its name into the name box; an index outside 0..4 does nothing.
 void ImgGreetPick_Click(GameMat& mat, int index);
 
-// "Duel !": the name with a colon heads the human's side, the panel closes for good and the deal
-// button starts to work.
+// "Duel !": the name with a colon (the default name for an empty or blank box) heads the human's
+// side, the panel closes for good and the deal button starts to work.
 void Command1_Click(GameMat& mat);
 
 // The name box: Enter duels, every other key is left to the box.

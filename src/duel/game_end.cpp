@@ -3,6 +3,7 @@
 #include "duel/game_mat.h"
 #include "duel/mat_setup.h"
 #include "duel/turn_cycle.h"
+#include "magic/selection_modes.h"
 
 namespace zarnok {
 
@@ -46,6 +47,16 @@ void loadGameEnd(GameMat& mat) {
     dialog.window->show();
 }
 
+void clearForNextGame(GameMat& mat) {
+    mat.Game_Mat->setEnabled(true);
+    Clear_GameMat(mat);
+    mat.LstBattleLog->clearItems();
+    mat.P1CmdDeal->setCaption(turn::kDeal);
+    mat.frmGameEnd.imgWin->setPlaying(false);
+    mat.frmGameEnd.imgLose->setPlaying(false);
+    mat.frmGameEnd.window->hide();
+}
+
 }  // namespace
 
 void CheckLifePoints(GameMat& mat) {
@@ -57,7 +68,12 @@ void CheckLifePoints(GameMat& mat) {
         return;
     }
     raiseScore(humanDown ? mat.LabP2Score : mat.LabP1Score);
+    CloseSelectionModes(mat);
     loadGameEnd(mat);
+}
+
+bool isGameDecided(const GameMat& mat) {
+    return GameMat::number(mat.P1LabLifePts) <= 0 || GameMat::number(mat.P2LabLifePts) <= 0;
 }
 
 // The computer's turn that ended the game plays on to its end (the dialog does not stop it);
@@ -65,13 +81,15 @@ void CheckLifePoints(GameMat& mat) {
 void CmdContinue_Click(GameMat& mat) {
     if (!mat.DealReady)
         return;
-    mat.Game_Mat->setEnabled(true);
-    Clear_GameMat(mat);
-    mat.LstBattleLog->clearItems();
-    mat.P1CmdDeal->setCaption(turn::kDeal);
-    mat.frmGameEnd.imgWin->setPlaying(false);
-    mat.frmGameEnd.imgLose->setPlaying(false);
-    mat.frmGameEnd.window->hide();
+    clearForNextGame(mat);
+}
+
+void startNewDuel(GameMat& mat) {
+    clearForNextGame(mat);
+    mat.frmBattle.window->hide();
+    mat.LabP1Score->setCaption(QStringLiteral("0"));
+    mat.LabP2Score->setCaption(QStringLiteral("0"));
+    reloadDecks(mat);
 }
 
 void CmdQuit_Click(GameMat& mat) {

@@ -10,9 +10,15 @@ class GameMat;
 // The computer scores when both sides are down. A game scores once: while the dialog is open,
 // further checks change nothing.
 void CheckLifePoints(GameMat& mat);
+// A side has no life points left: the running turn, effect or selection mode stops here, and
+// nothing changes the mat until "Continue".
+bool isGameDecided(const GameMat& mat);
 
 // "Continue": a new game on a cleared mat with the same decks, names and scores.
 void CmdContinue_Click(GameMat& mat);
+// A new duel: the mat cleared, both decks shuffled afresh, the scores and the log back to
+// nothing; the duelist keeps his name. Only while the game waits for input.
+void startNewDuel(GameMat& mat);
 // "Quit": the program ends at once, saving nothing.
 void CmdQuit_Click(GameMat& mat);
 

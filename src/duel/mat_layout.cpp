@@ -1,5 +1,6 @@
 #include "duel/mat_layout.h"
 
+#include "duel/duel_setup.h"
 #include "duel/game_mat.h"
 
 namespace zarnok {
@@ -184,7 +185,7 @@ void designPanelTexts(GameMat& m) {
         panel->setFill(kMatColour);
     }
     m.FraDuelistName->setCaption(QStringLiteral("Duelist Name"));
-    m.TxtDuelistName->setText(QStringLiteral("Human"));
+    m.TxtDuelistName->setText(kDefaultDuelistName);
     m.Command1->setCaption(QStringLiteral("Duel !"));
     m.Command1->setTooltip(QStringLiteral("Let's Duel !"));
     m.FraMerryCasket->setCaption(QStringLiteral("The Merry Casket"));

@@ -62,6 +62,8 @@ QJsonObject toJson(const DuelistRecord& r) {
             {QStringLiteral("worstMargin"), r.worstMargin}};
 }
 
+}  // namespace
+
 // statistics.json is kept as statistics.corrupt.json, or statistics.corrupt-2.json and so on
 // when an older copy is already there.
 QString freeCorruptName(const QString& file) {
@@ -72,8 +74,6 @@ QString freeCorruptName(const QString& file) {
         name = stem + QStringLiteral("-%1.json").arg(n);
     return name;
 }
-
-}  // namespace
 
 Statistics::Statistics(QString file, std::function<void(const QString&)> report)
     : file_(std::move(file)), report_(std::move(report)) {}

@@ -52,6 +52,9 @@ private:
 // A margin with its sign: "+6200", "0", "-2300".
 QString marginText(qint64 margin);
 
+// Where an unreadable NAME.json is kept: NAME.corrupt.json, or NAME.corrupt-2.json and so on.
+QString freeCorruptName(const QString& file);
+
 // The few lines the game-end dialog shows under its picture.
 QString summaryText(const QString& duelist, const DuelistRecord& record);
 

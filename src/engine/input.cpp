@@ -94,20 +94,26 @@ bool acceptsDrop(const Control& target) {
 }
 
 void startDrag(Scheduler& scheduler, Control& source) {
+    scheduler.setDragSource(&source);
     scheduler.noteInput({Kind::DragStart, source});
     if (source.onDragStart)
         scheduler.runEvent(source.onDragStart);
 }
 
-void drop(Scheduler& scheduler, Control& source, Control& target) {
+bool drop(Scheduler& scheduler, Control& source, Control& target) {
+    if (scheduler.dragSource() != &source || !acceptsDrop(target))
+        return false;
     scheduler.noteInput({Kind::Drop, source, &target});
     scheduler.runEvent([&source, &target] {
         target.setPicture(source.picture());
         source.setPicture(Picture::none());
     });
+    return true;
 }
 
 void completeDrag(Scheduler& scheduler, Control& source) {
+    if (scheduler.dragSource() == &source)
+        scheduler.setDragSource(nullptr);
     scheduler.noteInput({Kind::DragComplete, source});
     if (source.onDragComplete)
         scheduler.runEvent(source.onDragComplete);
@@ -118,9 +124,8 @@ bool dragAndDrop(Scheduler& scheduler, Control& source, Control* target) {
         return false;
     }
     startDrag(scheduler, source);
-    if (target && acceptsDrop(*target)) {
+    if (target)
         drop(scheduler, source, *target);
-    }
     completeDrag(scheduler, source);
     return true;
 }

@@ -61,13 +61,14 @@ void windowState(Scheduler& scheduler, Control& window, bool minimized);
 void close(Scheduler& scheduler, Control& window);
 
 // Automatic picture drag and drop. A drag may start from a reachable source with automatic drag
-// and a picture. A drop lands only on a reachable target that accepts drops: the target takes the
-// source's picture (its change reaction runs), then the source is left without a picture. The
-// completion is raised on the source in every case, after the drop.
+// and a picture. A drop lands only from the drag in progress (started and not yet completed) on
+// a reachable target that accepts drops: the target takes the source's picture (its change
+// reaction runs), then the source is left without a picture; any other drop is refused (false).
+// The completion is raised on the source in every case, after the drop.
 bool canDrag(const Control& source);
 bool acceptsDrop(const Control& target);
 void startDrag(Scheduler& scheduler, Control& source);
-void drop(Scheduler& scheduler, Control& source, Control& target);
+bool drop(Scheduler& scheduler, Control& source, Control& target);
 void completeDrag(Scheduler& scheduler, Control& source);
 // The whole sequence at once; false when the drag could not start.
 bool dragAndDrop(Scheduler& scheduler, Control& source, Control* target);

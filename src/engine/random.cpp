@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <sstream>
 
 namespace zarnok {
 
@@ -29,6 +30,24 @@ void Random::fixSeed(quint32 seed) {
 quint32 Random::clockSeed() {
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
     return static_cast<quint32>(ticks ^ (ticks >> 32));
+}
+
+QString Random::state() const {
+    std::ostringstream out;
+    out << seed_ << ' ' << engine_;
+    return QString::fromStdString(out.str());
+}
+
+bool Random::restoreState(const QString& state) {
+    std::istringstream in(state.toStdString());
+    quint32 seed = 0;
+    std::mt19937 engine;
+    in >> seed >> engine;
+    if (in.fail())
+        return false;
+    seed_ = seed;
+    engine_ = engine;
+    return true;
 }
 
 float Random::next() {

@@ -2,6 +2,7 @@
 // it from the clock; tests and the driver fix the seed, and then re-seeding changes nothing.
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 #include <optional>
 #include <random>
@@ -18,6 +19,10 @@ public:
     // The seed of the draws: the fixed one, or the one last taken from the clock.
     quint32 seed() const { return seed_; }
     static quint32 clockSeed();
+    // The draws still to come, as text, to carry a duel over to another run; restoreState
+    // takes such a text back and is false (changing nothing) for any other.
+    QString state() const;
+    bool restoreState(const QString& state);
     float next();  // uniform in [0, 1)
     // Int(n * r + 1) with the product in single precision, kept within 1..n.
     int draw1ToN(int n);

@@ -22,7 +22,18 @@ void Scheduler::noteInput(const input::Event& event) const {
         inputWatcher_(event);
 }
 
+void Scheduler::setRestWatcher(std::function<void()> watcher) {
+    restWatcher_ = std::move(watcher);
+}
+
 void Scheduler::runEvent(const std::function<void()>& event) {
+    if (running_ == 0 && restWatcher_)
+        restWatcher_();
+    struct Running {
+        int& count;
+        explicit Running(int& c) : count(c) { ++count; }
+        ~Running() { --count; }
+    } running(running_);
     QString failure;
     try {
         event();

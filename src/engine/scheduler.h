@@ -8,6 +8,7 @@
 
 namespace zarnok {
 
+class Control;
 class Timer;
 namespace input {
 struct Event;
@@ -31,9 +32,18 @@ public:
     void runEvent(const std::function<void()>& event);
     void setFailureReporter(std::function<void(const QString&)> reporter);
 
+    // Whether the game waits for input: no event (input, timer tick, queued work) is running.
+    bool isAtRest() const { return running_ == 0; }
+    // Told just before the game leaves rest for an event.
+    void setRestWatcher(std::function<void()> watcher);
+
     // Told of every input the game takes, just before it reacts (the duel recorder listens).
     void setInputWatcher(std::function<void(const input::Event&)> watcher);
     void noteInput(const input::Event& event) const;
+
+    // The control whose picture is being dragged, from its drag start to its completion.
+    const Control* dragSource() const { return dragSource_; }
+    void setDragSource(const Control* source) { dragSource_ = source; }
 
     // Used by Timer only.
     virtual void startTimer(Timer& timer, int intervalMs) = 0;
@@ -42,6 +52,9 @@ public:
 private:
     std::function<void(const QString&)> reporter_;
     std::function<void(const input::Event&)> inputWatcher_;
+    std::function<void()> restWatcher_;
+    const Control* dragSource_ = nullptr;
+    int running_ = 0;  // events running, nested in one another's pauses
 };
 
 }  // namespace zarnok

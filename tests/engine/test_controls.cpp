@@ -94,6 +94,32 @@ private slots:
         // An empty hand slot cannot be dragged at all.
         QVERIFY(!input::dragAndDrop(time, hand, &slot));
     }
+
+    // The window and the driver both go through this rule: a drop lands only from the drag in
+    // progress, never from a card whose drag did not start or has ended.
+    void dropNeedsItsOwnDrag() {
+        VirtualScheduler time;
+        Control first(Control::Kind::PictureBox, "P1PicCard", 0);
+        Control second(Control::Kind::PictureBox, "P1PicCard", 1);
+        Control slot(Control::Kind::PictureBox, "P1PicMonsterZone", 0);
+        for (Control* card : {&first, &second}) {
+            card->setDrag(DragMode::Auto);
+            card->setPicture(Picture::face(card->fullName(), QByteArray()));
+        }
+        slot.setDrop(DropMode::Auto);
+
+        QVERIFY(!input::drop(time, first, slot));
+        input::startDrag(time, first);
+        QVERIFY(!input::drop(time, second, slot));
+        input::completeDrag(time, first);
+        QVERIFY(!input::drop(time, first, slot));
+        QCOMPARE(slot.picture().describe(), QStringLiteral("none"));
+        QCOMPARE(second.picture().describe(), QStringLiteral("card:P1PicCard 1"));
+
+        input::startDrag(time, second);
+        QVERIFY(input::drop(time, second, slot));
+        QCOMPARE(slot.picture().describe(), QStringLiteral("card:P1PicCard 1"));
+    }
 };
 
 QTEST_GUILESS_MAIN(ControlsTest)

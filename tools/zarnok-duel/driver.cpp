@@ -10,6 +10,7 @@
 #include "duel/game.h"
 #include "duel/mat_fields.h"
 #include "duel/mat_setup.h"
+#include "duel/saved_duel.h"
 #include "engine/input.h"
 #include "engine/script_time.h"
 #include "music/mp3_duration.h"
@@ -52,7 +53,12 @@ void Driver::start() {
     };
     if (onStart)
         onStart();
-    scheduler_.runEvent([this] { Form_Load(*mat_); });
+    scheduler_.runEvent([this] {
+        Form_Load(*mat_);
+        if (!options_.savedDuel.isEmpty())
+            bringBackDuel(*mat_, options_.savedDuel);
+    });
+    keeper_ = std::make_unique<DuelKeeper>(*mat_);
     invariants_ = std::make_unique<Invariants>(*mat_, scheduler_);
     invariants_->setScoreCheck(options_.scoreCheck);
 }
@@ -114,7 +120,9 @@ bool Driver::execute(const QString& rawLine, int lineNumber) {
         ~Leave() { --depth; }
     } leave{depth_};
     try {
-        return dispatch(command);
+        const bool done = dispatch(command);
+        startAgain();
+        return done;
     } catch (const VirtualScheduler::DeadlinePassed& passed) {
         stuck_ = Invariants::Violation{
             QStringLiteral("stuck"),
@@ -204,6 +212,8 @@ bool Driver::dispatch(Command& command) {
     }
     if (verb == QLatin1String("wait"))
         return wait(command);
+    if (verb == QLatin1String("restart"))
+        return restart();
     if (verb == QLatin1String("check"))
         return check();
     if (verb == QLatin1String("log")) {

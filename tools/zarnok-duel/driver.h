@@ -3,11 +3,13 @@
 #pragma once
 
 #include <QString>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include "duel/duel_keeper.h"
 #include "duel/game_mat.h"
 #include "engine/random.h"
 #include "engine/virtual_scheduler.h"
@@ -24,6 +26,8 @@ public:
         QString dataPath;  // the "DataPath" setting ("NotSet" for the default)
         std::optional<quint32> seed;
         bool scoreCheck = false;  // `check` also holds the scores to one point per ended game
+        // Where `restart` keeps the duel; a temporary file when empty.
+        QString savedDuel{};
     };
     Driver(const Options& options, QTextStream& out);
     ~Driver();
@@ -49,6 +53,8 @@ public:
     // stops. Holds the line and what happened.
     const std::optional<Invariants::Violation>& stuck() const { return stuck_; }
     bool quit() const { return quit_; }
+    // How often the game started again (`restart`): each time on a new mat.
+    int restarts() const { return restarts_; }
 
 private:
     class Command;
@@ -77,6 +83,9 @@ private:
     bool mouse(const std::function<bool()>& deliver);
     bool isKeyboardKey(const Command& command) const;
     bool keyboardKey(Command& command);
+    bool restart();
+    void startAgain();
+    QString savedDuelPath();
 
     Options options_;
     QTextStream& out_;
@@ -85,7 +94,12 @@ private:
     ScriptDialogs dialogs_;
     VirtualAudioDevice audio_;
     std::unique_ptr<GameMat> mat_;
+    std::unique_ptr<DuelKeeper> keeper_;
     std::unique_ptr<Invariants> invariants_;
+    std::unique_ptr<QTemporaryDir> savedDuelDir_;  // for a `restart` without --saved-duel
+    // The window closed during a step: the game starts again once the step has run out.
+    bool restartPending_ = false;
+    int restarts_ = 0;
     std::optional<Invariants::Violation> stuck_;
     QString verb_;   // the command being run, for its errors
     int depth_ = 0;  // lines running inside lines (`after`)

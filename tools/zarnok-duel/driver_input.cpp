@@ -2,6 +2,7 @@
 // would, and must bring the game back to waiting for input in time.
 #include "driver.h"
 #include "driver_command.h"
+#include "duel/saved_duel.h"
 #include "engine/input.h"
 #include "player/keyboard.h"
 
@@ -107,9 +108,8 @@ bool Driver::dragPhase(const QString& verb, Command& command) {
         Control* target = control(command);
         if (!target)
             return false;
-        if (!input::acceptsDrop(*target))
+        if (!input::drop(scheduler_, *source, *target))
             return refuse(what);
-        input::drop(scheduler_, *source, *target);
     }
     return true;
 }
@@ -139,6 +139,44 @@ bool Driver::keyboardKey(Command& command) {
     const bool used = keyboard::press(*mat_, *key);
     dialogs_.setMenuChoice(-1);
     return used || refuse(what);
+}
+
+}  // namespace zarnok
+
+namespace zarnok {
+
+// The main window closes and the game starts again: the duel is kept in the saved-duel file as
+// the program keeps it. A close in the middle of a step keeps the duel from before the step and
+// starts again once the step has run out.
+bool Driver::restart() {
+    const QJsonObject duel = keeper_->duelToKeep();
+    input::close(scheduler_, *mat_->Game_Mat);
+    if (!duel.isEmpty()) {
+        const QString failure = saveDuel(savedDuelPath(), duel);
+        if (!failure.isEmpty())
+            dialogs_.message(QStringLiteral("The duel could not be saved: %1").arg(failure));
+    }
+    restartPending_ = true;
+    return true;
+}
+
+void Driver::startAgain() {
+    if (!restartPending_ || quit_)
+        return;
+    restartPending_ = false;
+    ++restarts_;
+    invariants_.reset();
+    keeper_.reset();
+    mat_.reset();
+    start();
+}
+
+QString Driver::savedDuelPath() {
+    if (options_.savedDuel.isEmpty()) {
+        savedDuelDir_ = std::make_unique<QTemporaryDir>();
+        options_.savedDuel = savedDuelDir_->filePath(QStringLiteral("saved-duel.json"));
+    }
+    return options_.savedDuel;
 }
 
 }  // namespace zarnok

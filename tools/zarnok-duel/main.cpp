@@ -1,4 +1,5 @@
-// zarnok-duel [--appdir DIR] [--db FILE] [--seed N] [--autoplay DUELS | --monkey GAMES] [SCRIPT]
+// zarnok-duel [--appdir DIR] [--db FILE] [--seed N] [--saved-duel FILE]
+//             [--autoplay DUELS | --monkey GAMES] [SCRIPT]
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
@@ -32,7 +33,12 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption checkScores(
         QStringLiteral("check-scores"),
         QStringLiteral("The invariants also hold each score to one point per ended game."));
-    parser.addOptions({appDir, db, seed, autoplay, monkey, checkScores});
+    const QCommandLineOption savedDuel(
+        QStringLiteral("saved-duel"),
+        QStringLiteral(
+            "Where `restart` keeps the duel, and a duel kept there comes back at start."),
+        QStringLiteral("FILE"));
+    parser.addOptions({appDir, db, seed, autoplay, monkey, checkScores, savedDuel});
     parser.addPositionalArgument(QStringLiteral("script"), QStringLiteral("Commands (or stdin)."));
     if (!parser.parse(app.arguments())) {
         QTextStream(stderr) << parser.errorText() << Qt::endl;
@@ -52,7 +58,7 @@ int main(int argc, char* argv[]) {
 
     const zarnok::Driver::Options options{
         QDir(parser.value(appDir)).absolutePath() + QLatin1Char('/'), parser.value(db), seedValue,
-        parser.isSet(checkScores)};
+        parser.isSet(checkScores), parser.value(savedDuel)};
     QTextStream out(stdout);
     if (parser.isSet(monkey)) {
         bool gamesOk = false;

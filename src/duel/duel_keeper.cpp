@@ -1,0 +1,37 @@
+#include "duel/duel_keeper.h"
+
+#include "duel/duel_snapshot.h"
+#include "duel/game_mat.h"
+#include "duel/saved_duel.h"
+#include "engine/scheduler.h"
+
+namespace zarnok {
+
+DuelKeeper::DuelKeeper(GameMat& mat) : mat_(mat) {
+    for (const auto& control : mat.controls()) {
+        QObject::connect(control.get(), &Control::changed, control.get(),
+                         [this] { changed_ = true; });
+    }
+    mat.scheduler.setRestWatcher([this] { leavingRest(); });
+}
+
+DuelKeeper::~DuelKeeper() {
+    mat_.scheduler.setRestWatcher(nullptr);
+}
+
+// A step is about to start: the duel as it stands is the one to keep should the window close
+// before the game waits for input again.
+void DuelKeeper::leavingRest() {
+    if (!changed_)
+        return;
+    changed_ = false;
+    atRest_ = isDuelUnderway(mat_) ? takeSnapshot(mat_) : QJsonObject();
+}
+
+QJsonObject DuelKeeper::duelToKeep() {
+    if (mat_.scheduler.isAtRest())
+        leavingRest();
+    return atRest_;
+}
+
+}  // namespace zarnok

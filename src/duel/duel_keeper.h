@@ -1,0 +1,30 @@
+// Keeps the duel a closing window leaves behind. The game is saved only as it waits for input,
+// so that a duel brought back is always one the rules can reach: when the window closes in the
+// middle of a step (a battle, the computer's turn), the duel is the one from just before it.
+#pragma once
+
+#include <QJsonObject>
+
+namespace zarnok {
+
+class GameMat;
+
+class DuelKeeper {
+public:
+    explicit DuelKeeper(GameMat& mat);
+    ~DuelKeeper();
+    DuelKeeper(const DuelKeeper&) = delete;
+    DuelKeeper& operator=(const DuelKeeper&) = delete;
+
+    // The duel to keep now; empty when none is under way.
+    QJsonObject duelToKeep();
+
+private:
+    void leavingRest();
+
+    GameMat& mat_;
+    QJsonObject atRest_;  // the duel as the game last waited for input
+    bool changed_ = true;
+};
+
+}  // namespace zarnok

@@ -1,0 +1,22 @@
+// A duel kept from one run of the game to the next: the whole mat as it waits for input (every
+// control, every duel field, both decks in their order) and the random draws still to come, as
+// one JSON object. Brought back, the mat waits for the same input and plays on as it would have.
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+namespace zarnok {
+
+class GameMat;
+
+// The snapshot's layout; a snapshot of another version is not brought back.
+constexpr int kDuelSnapshotVersion = 1;
+
+QJsonObject takeSnapshot(const GameMat& mat);
+// Puts the snapshot's duel on the mat. False, with the reason, when it is not a snapshot this
+// version can use; the mat is then left as it was. The card pictures come from the card
+// database, the window's state (minimized or not) and the music stay as they are.
+bool restoreSnapshot(GameMat& mat, const QJsonObject& snapshot, QString* problem);
+
+}  // namespace zarnok

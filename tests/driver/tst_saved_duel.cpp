@@ -1,0 +1,203 @@
+// A closed game comes back: the main window closes in the middle of a duel, the game starts
+// again, and the mat is the one it left (as it last waited for input), and plays on exactly as
+// the duel would have without the close. A saved duel that cannot be used is reported once,
+// kept aside, and the game starts fresh.
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QtTest>
+
+#include "driver.h"
+#include "duel_part.h"
+#include "duel/mat_fields.h"
+
+using namespace zarnok;
+
+namespace {
+
+const QString kFixtures = QStringLiteral(ZARNOK_FIXTURES);
+
+// The duel's part of the mat, with both decks in their order and the draws to come.
+QJsonObject duelOf(GameMat& mat) {
+    QJsonObject state = test::duelPart(matState(mat));
+    QJsonArray decks;
+    for (const Deck* deck : {&mat.P1Deck, &mat.P2Deck}) {
+        for (int row = 0; row < static_cast<int>(deck->size()); ++row)
+            decks.append(mat.cardText(*deck, row, column::kName));
+    }
+    state.insert(QLatin1String("decks"), decks);
+    state.insert(QLatin1String("random"), mat.random.state());
+    state.insert(QLatin1String("enabled"), mat.Game_Mat->isEnabled());
+    return state;
+}
+
+// Names the first difference, should there be one.
+void compareDuels(const QJsonObject& got, const QJsonObject& want) {
+    for (const QString& part : want.keys()) {
+        const QJsonValue w = want.value(part), g = got.value(part);
+        if (w.isObject()) {
+            for (const QString& key : w.toObject().keys()) {
+                QVERIFY2(w[key] == g[key],
+                         qPrintable(QStringLiteral("%1 %2: %3 instead of %4")
+                                        .arg(part, key, QJsonDocument(g[key].toObject()).toJson(),
+                                             QJsonDocument(w[key].toObject()).toJson())));
+            }
+        }
+        QVERIFY2(w == g, qPrintable(part));
+    }
+}
+
+const QStringList kDealt = {
+    QStringLiteral("wait 3"),
+    QStringLiteral("type TxtDuelistName Keeper"),
+    QStringLiteral("click Command1"),
+    QStringLiteral("stack P1 Titan; The_Merry_Casket; Mote 1; Mote 2; Mote 3; Mote 4; Mote 10"),
+    QStringLiteral("stack P2 Bait; Wall; Mote 5; Mote 6; Mote 7; Mote 8; Mote 9"),
+    QStringLiteral("click P1CmdDeal"),
+    QStringLiteral("drag P1PicCard 0 P1PicMonsterZone 0"),
+    QStringLiteral("drag P1PicCard 1 P1PicMagicZone 0")};
+const QStringList kAttacked = kDealt + QStringList{QStringLiteral("click P2OptAttack 0"),
+                                                   QStringLiteral("click P1CmdAttack 0")};
+const QStringList kCasketOpen = kAttacked + QStringList{QStringLiteral("click P1CmdDeal"),
+                                                        QStringLiteral("rclick P1PicMagicZone 0 0"),
+                                                        QStringLiteral("click P1CmdInitiate 0")};
+const QStringList kGameOver = kCasketOpen + QStringList{QStringLiteral("click P2OptAttack 0"),
+                                                        QStringLiteral("click P1CmdAttack 0")};
+const QStringList kPlayOn = {QStringLiteral("drag P1PicCard 2 P1PicGraveyard"),
+                             QStringLiteral("click CmdCasketDone"),
+                             QStringLiteral("click frmGameEnd.CmdContinue"),
+                             QStringLiteral("click P2OptAttack 0"),
+                             QStringLiteral("click P1CmdAttack 0"),
+                             QStringLiteral("click P1CmdDeal"),
+                             QStringLiteral("wait 5"),
+                             QStringLiteral("click P1CmdDeal"),
+                             QStringLiteral("wait 5")};
+
+class Game {
+public:
+    explicit Game(const QString& savedDuel)
+        : out_(&printed_),
+          driver_({QStringLiteral(ZARNOK_APPDIR) + u'/', kFixtures + "/magic_cards.zdb", 3u, false,
+                   savedDuel},
+                  out_) {}
+    void play(const QStringList& lines) {
+        for (const QString& line : lines)
+            driver_.execute(line, ++number_);
+    }
+    QJsonObject duel() { return duelOf(driver_.mat()); }
+    const QString& printed() const { return printed_; }
+
+private:
+    QString printed_;
+    QTextStream out_;
+    Driver driver_;
+    int number_ = 0;
+};
+
+}  // namespace
+
+class TestSavedDuel : public QObject {
+    Q_OBJECT
+private slots:
+    void closedDuelComesBack_data();
+    void closedDuelComesBack();
+    void unusableSavedDuelIsKeptAside_data();
+    void unusableSavedDuelIsKeptAside();
+    void unwritableSavedDuelIsReported();
+    void nothingIsKeptBeforeTheDuelistIsNamed();
+};
+
+void TestSavedDuel::closedDuelComesBack_data() {
+    QTest::addColumn<QStringList>("before");  // the duel as it waits for input
+    QTest::addColumn<QStringList>("cut");     // a step the close cuts short, or none
+    QTest::newRow("human's turn") << kDealt << QStringList();
+    QTest::newRow("during a battle")
+        << (kDealt + QStringList{QStringLiteral("click P2OptAttack 0")})
+        << QStringList{QStringLiteral("after 1 restart"), QStringLiteral("click P1CmdAttack 0")};
+    QTest::newRow("computer's turn")
+        << kAttacked
+        << QStringList{QStringLiteral("after 0.3 restart"), QStringLiteral("click P1CmdDeal")};
+    QTest::newRow("selection mode") << kCasketOpen << QStringList();
+    QTest::newRow("game-end dialog") << kGameOver << QStringList();
+}
+
+// The duel that comes back is the one from before the cut step, and it plays on as the duel
+// that was never closed.
+void TestSavedDuel::closedDuelComesBack() {
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, cut);
+    QTemporaryDir home;
+    const QString saved = home.filePath(QStringLiteral("saved-duel.json"));
+    Game closed(saved);
+    Game kept{QString()};
+    closed.play(before);
+    kept.play(before);
+    closed.play(cut.isEmpty() ? QStringList{QStringLiteral("restart")} : cut);
+    QVERIFY(!QFileInfo::exists(saved));  // brought back, then removed
+    compareDuels(closed.duel(), kept.duel());
+    closed.play(kPlayOn);
+    kept.play(kPlayOn);
+    compareDuels(closed.duel(), kept.duel());
+    QVERIFY2(!closed.printed().contains(QLatin1String("message:")), qPrintable(closed.printed()));
+}
+
+void TestSavedDuel::unusableSavedDuelIsKeptAside_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("corrupt") << QByteArray("{\"version\": 1, \"controls\": {\"Game");
+    QTest::newRow("older version") << QByteArray("{\"version\": 0, \"controls\": {}}");
+    QTest::newRow("not a duel") << QByteArray("[1, 2, 3]");
+}
+
+void TestSavedDuel::unusableSavedDuelIsKeptAside() {
+    QFETCH(QByteArray, content);
+    QTemporaryDir home;
+    const QString saved = home.filePath(QStringLiteral("saved-duel.json"));
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    Game game(saved);
+    Game fresh{QString()};
+    game.play({QStringLiteral("wait 3")});
+    fresh.play({QStringLiteral("wait 3")});
+    QCOMPARE(game.printed().count(QLatin1String("message: The duel saved")), 1);
+    QVERIFY(!QFileInfo::exists(saved));
+    QFile aside(home.filePath(QStringLiteral("saved-duel.corrupt.json")));
+    QVERIFY(aside.open(QIODevice::ReadOnly));
+    QCOMPARE(aside.readAll(), content);
+    compareDuels(game.duel(), fresh.duel());
+}
+
+// A duel that cannot be written (a folder stands where its file goes) is reported; the game
+// goes on and the next start is a fresh one.
+void TestSavedDuel::unwritableSavedDuelIsReported() {
+    QTemporaryDir home;
+    const QString saved = home.filePath(QStringLiteral("saved-duel.json"));
+    QVERIFY(QDir().mkpath(saved));
+    Game game(saved);
+    game.play(kDealt + QStringList{QStringLiteral("restart")});
+    QVERIFY(game.printed().contains(QLatin1String("message: The duel could not be saved")));
+    QCOMPARE(
+        game.duel()[QLatin1String("controls")][QLatin1String("P1CmdDeal")][QLatin1String("caption")]
+            .toString(),
+        QStringLiteral("Deal!"));
+}
+
+void TestSavedDuel::nothingIsKeptBeforeTheDuelistIsNamed() {
+    QTemporaryDir home;
+    const QString saved = home.filePath(QStringLiteral("saved-duel.json"));
+    Game game(saved);
+    game.play({QStringLiteral("wait 3"), QStringLiteral("type TxtDuelistName Early")});
+    game.play({QStringLiteral("restart")});
+    QVERIFY(!QFileInfo::exists(saved));
+    QCOMPARE(game.duel()[QLatin1String("controls")][QLatin1String("TxtDuelistName")]
+                        [QLatin1String("text")]
+                            .toString(),
+             QStringLiteral("Human"));
+}
+
+QTEST_GUILESS_MAIN(TestSavedDuel)
+#include "tst_saved_duel.moc"
