@@ -12,6 +12,7 @@ namespace {
 const QString kDataPathKey = QStringLiteral("Options/DataPath");
 const QString kVolumeKey = QStringLiteral("Options/Volume");
 const QString kBattleSpeedKey = QStringLiteral("Options/BattleSpeed");
+const QString kDuelistNameKey = QStringLiteral("Options/DuelistName");
 constexpr int kFullVolume = 100;
 
 std::unique_ptr<QSettings> store() {
@@ -54,6 +55,14 @@ BattleSpeed readBattleSpeed() {
 
 void writeBattleSpeed(BattleSpeed speed) {
     store()->setValue(kBattleSpeedKey, speedName(speed));
+}
+
+QString readDuelistName() {
+    return store()->value(kDuelistNameKey).toString();
+}
+
+void writeDuelistName(const QString& name) {
+    store()->setValue(kDuelistNameKey, name);
 }
 
 }  // namespace zarnok::settings

@@ -36,6 +36,11 @@ public:
     std::optional<QString> chooseDatabase() override;
     int popupMenu(const QList<Control*>& items, int leftTwips, int topTwips) override;
 
+signals:
+    void started();
+    // The last recorded input has come, or the replay was stopped: the mat is the player's.
+    void ended();
+
 private:
     struct Step {
         qint64 atMs = 0;

@@ -34,6 +34,14 @@ QPointF matPosition(const Control& control) {
     return at;
 }
 
+bool isInside(const Control& control, const Control* outer) {
+    for (const Control* c = control.container(); c; c = c->container()) {
+        if (c == outer)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 ScreenReport::ScreenReport(GameMat& mat, TwipsView& view) : view_(view) {
@@ -43,7 +51,7 @@ ScreenReport::ScreenReport(GameMat& mat, TwipsView& view) : view_(view) {
     controls_.prepend(mat.Game_Mat);
     controls_.removeIf([](const Control* control) { return !isReported(*control); });
     for (Control* control : controls_) {
-        connect(control, &Control::changed, this, [this, control] { report(*control); });
+        connect(control, &Control::changed, this, [this, control] { reportWithin(*control); });
     }
     view_.viewport()->installEventFilter(this);
 }
@@ -53,6 +61,17 @@ bool ScreenReport::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
         QMetaObject::invokeMethod(this, &ScreenReport::reportAll, Qt::QueuedConnection);
     return QObject::eventFilter(watched, event);
+}
+
+// A panel that grows or moves takes what lies on it along.
+void ScreenReport::reportWithin(const Control& panel) {
+    report(panel);
+    if (panel.kind() != Control::Kind::Panel)
+        return;
+    for (const Control* control : controls_) {
+        if (isInside(*control, &panel))
+            report(*control);
+    }
 }
 
 void ScreenReport::reportAll() {
@@ -65,8 +84,10 @@ void ScreenReport::report(const Control& control) {
     const QPointF at = matPosition(control);
     const QPoint topLeft = view_.twipsToGlobal(at);
     const QPoint bottomRight = view_.twipsToGlobal(at + QPointF(control.width(), control.height()));
-    const QString what = control.kind() == Control::Kind::PictureBox ? control.picture().describe()
-                                                                     : control.caption();
+    const Control::Kind kind = control.kind();
+    const QString what = kind == Control::Kind::PictureBox ? control.picture().describe()
+                         : kind == Control::Kind::TextBox  ? control.text()
+                                                           : control.caption();
     const QString line = QStringLiteral("%1|%2|%3,%4,%5,%6|%7|%8")
                              .arg(control.fullName())
                              .arg(control.isShown() ? 1 : 0)

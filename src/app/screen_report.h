@@ -1,6 +1,6 @@
 // When ZARNOK_REPORT is set, prints one line per change of a mat control the player can aim at,
 // and all of them whenever the mat moves on the screen:
-//   name|shown (0 or 1)|left,top,width,height in screen pixels|picture or caption|tooltip
+//   name|shown (0 or 1)|left,top,width,height in screen pixels|picture, text or caption|tooltip
 // The end-to-end tests read it to know where to click and when the game is ready.
 #pragma once
 
@@ -23,6 +23,7 @@ protected:
 
 private:
     void report(const Control& control);
+    void reportWithin(const Control& panel);
     void reportAll();
 
     TwipsView& view_;

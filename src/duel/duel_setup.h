@@ -1,10 +1,15 @@
 // The set-up panel where the duelist names himself, and the battle log.
 #pragma once
 
+#include <QStringList>
+
 namespace zarnok {
 
 class Control;
 class GameMat;
+
+// The names the five character pictures fill in, in the order of the pictures.
+const QStringList& characterNames();
 
 // A character picture fills its name into the name box; an index outside 0..4 does nothing.
 void ImgGreetPick_Click(GameMat& mat, int index);
