@@ -16,6 +16,7 @@ namespace {
 const QString kDataPathKey = QStringLiteral("Options/DataPath");
 const QString kVolumeKey = QStringLiteral("Options/Volume");
 const QString kBattleSpeedKey = QStringLiteral("Options/BattleSpeed");
+const QString kDuelistNameKey = QStringLiteral("Options/DuelistName");
 constexpr int kFullVolume = 100;
 
 std::unique_ptr<QSettings> store() {
@@ -94,6 +95,14 @@ BattleSpeed readBattleSpeed() {
 
 std::optional<QString> writeBattleSpeed(BattleSpeed speed) {
     return storeWhole({{kBattleSpeedKey, speedName(speed)}});
+}
+
+QString readDuelistName() {
+    return store()->value(kDuelistNameKey).toString();
+}
+
+void writeDuelistName(const QString& name) {
+    store()->setValue(kDuelistNameKey, name);
 }
 
 }  // namespace zarnok::settings

@@ -1,6 +1,6 @@
 // The per-user settings ("Zarnok Game", section "Options"), kept in the user's configuration
-// folder: where the card database lies ("DataPath"), the music's loudness ("Volume") and how fast
-// battles are shown ("BattleSpeed").
+// folder: where the card database lies ("DataPath"), the music's loudness ("Volume"), how fast
+// battles are shown ("BattleSpeed") and the name the duelist played with last ("DuelistName").
 #pragma once
 
 #include <QString>
@@ -22,5 +22,9 @@ std::optional<QString> writeAtClose(const QString& dataPath, int volumePercent);
 BattleSpeed readBattleSpeed();  // normal when absent or unknown
 // Written the moment the player chooses it, so "Quit" keeps it too. Returns why it could not be.
 std::optional<QString> writeBattleSpeed(BattleSpeed speed);
+
+QString readDuelistName();  // empty when absent
+// Written the moment "Duel !" takes it, so "Quit" keeps it too.
+void writeDuelistName(const QString& name);
 
 }  // namespace zarnok::settings

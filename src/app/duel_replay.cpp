@@ -58,8 +58,11 @@ std::unique_ptr<DuelReplay> DuelReplay::read(Program& program, const QString& pa
     return replay;
 }
 
+// The window's view goes before its children, this replay among them: only the recorder, which
+// outlives the window, hears that the replay is over.
 DuelReplay::~DuelReplay() {
-    stop();
+    if (running_)
+        program_.recorder().answerWith(nullptr);
 }
 
 // One line of a recording: its seed, a dialog's time open or answer, or a timed input. The
@@ -109,6 +112,7 @@ void DuelReplay::start() {
         play(steps_[next_++].command);
         scheduleNext();
     });
+    emit started();
     scheduleNext();
 }
 
@@ -130,6 +134,7 @@ void DuelReplay::stop() {
         timer_->stop();
     program_.recorder().answerWith(nullptr);
     program_.window().view().setInteractive(true);
+    emit ended();
 }
 
 // Escape on the mat stops the replay and gives the mat back to the player. (In full screen the

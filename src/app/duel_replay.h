@@ -37,6 +37,11 @@ public:
     std::optional<QString> chooseDatabase() override;
     int popupMenu(const QList<Control*>& items, int leftTwips, int topTwips) override;
 
+signals:
+    void started();
+    // The last recorded input has come, or the replay was stopped: the mat is the player's.
+    void ended();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

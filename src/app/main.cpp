@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/app_settings.h"
+#include "app/front_window.h"
 #include "app/game_folders.h"
 #include "app/program.h"
 #include "app/replay.h"
@@ -59,10 +60,14 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Zarnok"));
     QApplication::setApplicationVersion(QStringLiteral(ZARNOK_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(ZARNOK_APP_ID));
-    const RecordOrReplay recordOrReplay = parseCommandLine();
+    // A second start, whatever it asks for, brings the running game to the front and ends.
     zarnok::SingleInstance instance;
-    if (!instance.isFirst())
+    if (!instance.isFirst()) {
+        instance.askToShow();
         return 0;
+    }
+    instance.onShowRequest = zarnok::bringGameToFront;
+    const RecordOrReplay recordOrReplay = parseCommandLine();
     const zarnok::GameFolders folders = zarnok::gameFolders(QCoreApplication::applicationDirPath());
 
     // The splash comes first, on time of its own. The audio back end, the settings, the mat and
@@ -92,7 +97,11 @@ int main(int argc, char* argv[]) {
         buildGame();
         program->start();
     };
-    zarnok::showSplash(splashTime, folders.appDir, openMat, buildGame);
+    // A replay is watched from its first input on: no intro before it.
+    if (recordOrReplay.replay.isEmpty())
+        zarnok::showSplash(splashTime, folders.appDir, openMat, buildGame);
+    else
+        openMat();
     const int code = QApplication::exec();
     if (!program)
         return code;

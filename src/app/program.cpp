@@ -9,6 +9,7 @@
 
 #include "app/app_settings.h"
 #include "app/game_folders.h"
+#include "app/duelist_name.h"
 #include "app/replay.h"
 #include "app/user_data_folder.h"
 #include "carddb/deck_loader.h"
@@ -73,11 +74,15 @@ Program::Program(const QString& appDir, const QString& dbPath)
         else
             replay::replayChosenFile(*this);
     };
+    recording_.stopRecording = [this] { replay::stopRecording(*this); };
+    recording_.isRecording = [this] { return replay::isRecording(*this); };
     recording_.isReplaying = [this] { return replay::isReplaying(*this); };
     scheduler_.setFailureReporter([this](const QString& failure) { recorder_.message(failure); });
     dialogs_.attach(&window_,
                     [this](const QPointF& twips) { return window_.view().twipsToGlobal(twips); });
     window_.onClose = [this] { closeMat(); };
+    // The look at the last battle (a click on the fusion zone) offers its "Battle!".
+    battle_.offerInLook(*mat_.frmBattle.Command3);
 }
 
 void Program::start() {
@@ -88,6 +93,7 @@ void Program::start() {
                           {&gameEnd_.view(), &gameEnd_.scene(), QStringLiteral("The game's end")}},
                          &window_);
     mat_.quitProgram = [this] { quitNow(); };
+    rememberDuelistName(*this);
     menu_->followState();
     // The mat loads once its first frame is on screen, so the player sees it at once; a
     // database or statistics file that cannot be used is reported over it.

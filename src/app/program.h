@@ -37,6 +37,7 @@ public:
     GameMat& mat() { return mat_; }
     MatWindow& window() { return window_; }
     Random& random() { return random_; }
+    GameMenu& menu() { return *menu_; }
     // Keeps the journal of the duel from the mat's load on; see app/replay.h.
     DuelRecorder& recorder() { return recorder_; }
 

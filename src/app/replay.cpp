@@ -17,14 +17,17 @@ DuelReplay* running(Program& program) {
 
 bool startRecording(Program& program, const QString& path) {
     QString error;
-    if (program.recorder().startRecording(path, &error))
+    if (program.recorder().startRecording(path, &error)) {
+        program.menu().recordingChanged();
         return true;
+    }
     program.recorder().message(QStringLiteral("Cannot record into %1: %2").arg(path, error));
     return false;
 }
 
 void stopRecording(Program& program) {
     program.recorder().stopRecording();
+    program.menu().recordingChanged();
 }
 
 bool isRecording(Program& program) {
@@ -47,6 +50,9 @@ bool startReplay(Program& program, const QString& path) {
     program.random().fixSeed(replay->seed());
     DuelReplay* playing = replay.release();
     playing->setParent(&program.window());
+    GameMenu* menu = &program.menu();
+    QObject::connect(playing, &DuelReplay::started, menu, &GameMenu::recordingChanged);
+    QObject::connect(playing, &DuelReplay::ended, menu, &GameMenu::replayEnded);
     program.onMatLoad = [playing] { playing->start(); };
     return true;
 }

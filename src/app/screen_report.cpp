@@ -34,6 +34,14 @@ QPointF matPosition(const Control& control) {
     return at;
 }
 
+bool isInside(const Control& control, const Control* outer) {
+    for (const Control* c = control.container(); c; c = c->container()) {
+        if (c == outer)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 ScreenReport::ScreenReport(GameMat& mat, TwipsView& view) : view_(view) {
@@ -45,7 +53,7 @@ ScreenReport::ScreenReport(GameMat& mat, TwipsView& view) : view_(view) {
     // The game-end dialog is a window of its own: only whether it shows is reported.
     controls_.append(mat.frmGameEnd.window);
     for (Control* control : controls_) {
-        connect(control, &Control::changed, this, [this, control] { report(*control); });
+        connect(control, &Control::changed, this, [this, control] { reportWithin(*control); });
     }
     connect(&mat.keyFocus, &KeyFocus::changed, this, [this, &mat] { reportKeys(mat.keyFocus); });
     view_.viewport()->installEventFilter(this);
@@ -56,6 +64,17 @@ bool ScreenReport::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
         QMetaObject::invokeMethod(this, &ScreenReport::reportAll, Qt::QueuedConnection);
     return QObject::eventFilter(watched, event);
+}
+
+// A panel that grows or moves takes what lies on it along.
+void ScreenReport::reportWithin(const Control& panel) {
+    report(panel);
+    if (panel.kind() != Control::Kind::Panel)
+        return;
+    for (const Control* control : controls_) {
+        if (isInside(*control, &panel))
+            report(*control);
+    }
 }
 
 void ScreenReport::reportAll() {
@@ -79,8 +98,10 @@ void ScreenReport::report(const Control& control) {
     const QPoint topLeft = onMat ? view_.twipsToGlobal(at) : QPoint();
     const QPoint bottomRight =
         onMat ? view_.twipsToGlobal(at + QPointF(control.width(), control.height())) : QPoint();
-    const QString what = control.kind() == Control::Kind::PictureBox ? control.picture().describe()
-                                                                     : control.caption();
+    const Control::Kind kind = control.kind();
+    const QString what = kind == Control::Kind::PictureBox ? control.picture().describe()
+                         : kind == Control::Kind::TextBox  ? control.text()
+                                                           : control.caption();
     const QString line = QStringLiteral("%1|%2|%3,%4,%5,%6|%7|%8|%9")
                              .arg(control.fullName())
                              .arg(control.isShown() ? 1 : 0)

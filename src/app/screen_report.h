@@ -1,6 +1,6 @@
 // When ZARNOK_REPORT is set, prints one line per change of a mat control the player can aim at,
 // and all of them whenever the mat moves on the screen:
-//   name|shown (0 or 1)|left,top,width,height in screen pixels|picture or caption|tooltip|
+//   name|shown (0 or 1)|left,top,width,height in screen pixels|picture, text or caption|tooltip|
 //   reachable (0 or 1)
 // and one line whenever the keyboard's frame moves or picks a card up or puts it down:
 //   KeyFocus|1|0,0,0,0|the control it stands on|the card it carries|1
@@ -28,6 +28,7 @@ protected:
 
 private:
     void report(const Control& control);
+    void reportWithin(const Control& panel);
     void reportAll();
     void reportKeys(const KeyFocus& keys);
 

@@ -96,6 +96,9 @@ void SplashWindow::showText() {
     for (QLabel* text : {product_, version_, skip_})
         text->show();
     repaint();
+    // Window managers leave a splash without the keyboard unless it asks, once they have taken
+    // it on (it is on screen now): then a key skips the intro.
+    activateWindow();
     if (onFirstFrame)
         QTimer::singleShot(0, qApp, std::exchange(onFirstFrame, nullptr));
 }

@@ -11,14 +11,14 @@ namespace {
 
 constexpr int kEnterKey = 13;
 
+}  // namespace
+
 const QStringList& characterNames() {
     static const QStringList names = {QStringLiteral("Halvard"), QStringLiteral("Mirel"),
                                       QStringLiteral("Korin"), QStringLiteral("Dorran"),
                                       QStringLiteral("Sevrik")};
     return names;
 }
-
-}  // namespace
 
 void ImgGreetPick_Click(GameMat& mat, int index) {
     if (index >= 0 && index < characterNames().size()) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace zarnok {
 
@@ -10,6 +11,9 @@ inline const QString kDefaultDuelistName = QStringLiteral("Human");
 
 class Control;
 class GameMat;
+
+// The names the five character pictures fill in, in the order of the pictures.
+const QStringList& characterNames();
 
 // A character picture fills its name into the name box; an index outside 0..4 does nothing.
 void ImgGreetPick_Click(GameMat& mat, int index);

@@ -158,8 +158,19 @@ void Statistics::record(const QString& duelist, bool won, qint64 margin) {
         return;
     saveFailureReported_ = true;
     if (report_)
-        report_(QStringLiteral("The statistics could not be saved to %1: %2")
-                    .arg(QDir::toNativeSeparators(file_), failure));
+        report_(saveFailureText(failure));
+}
+
+void Statistics::reset() {
+    duelists_.clear();
+    const QString failure = save();
+    if (!failure.isEmpty() && report_)
+        report_(saveFailureText(failure));
+}
+
+QString Statistics::saveFailureText(const QString& failure) const {
+    return QStringLiteral("The statistics could not be saved to %1: %2")
+        .arg(QDir::toNativeSeparators(file_), failure);
 }
 
 // Written to a temporary file beside the old one, which is replaced only once the new one is

@@ -32,6 +32,8 @@ public:
     // Counts a finished game and saves. A failed save is reported once per run; the game's
     // count stays in memory and the next save tries again.
     void record(const QString& duelist, bool won, qint64 margin);
+    // Forgets every duelist's record and saves; a failed save is reported.
+    void reset();
 
     const QMap<QString, DuelistRecord>& duelists() const { return duelists_; }
     const QString& file() const { return file_; }
@@ -41,6 +43,7 @@ private:
     void keepCorruptFile();
     void leaveUnreadable(const QString& reason);
     QString save() const;
+    QString saveFailureText(const QString& failure) const;
 
     QString file_;
     std::function<void(const QString&)> report_;

@@ -42,17 +42,25 @@ void Zone_MouseMove(GameMat& mat, Control* zone) {
 
 }  // namespace
 
-void installHover(GameMat& mat) {
-    for (Control* slot : mat.P1PicCard) {
-        slot->onMouseMove = [&mat, slot] { HandCard_MouseMove(mat, slot); };
-    }
+QList<Control*> describedZones(const GameMat& mat) {
     QList<Control*> zones{mat.P1PicGraveyard, mat.P2PicGraveyard};
-    for (const Row5* row :
-         {&mat.P1PicMonsterZone, &mat.P2PicMonsterZone, &mat.P1PicMagicZone, &mat.P2PicMagicZone}) {
+    for (const Row5* row : {&mat.P1PicCard, &mat.P1PicMonsterZone, &mat.P2PicMonsterZone,
+                            &mat.P1PicMagicZone, &mat.P2PicMagicZone}) {
         zones.append(QList<Control*>(row->begin(), row->end()));
     }
-    for (Control* zone : zones) {
-        zone->onMouseMove = [&mat, zone] { Zone_MouseMove(mat, zone); };
+    return zones;
+}
+
+void installHover(GameMat& mat) {
+    for (Control* zone : describedZones(mat)) {
+        const bool hand = zone->name() == QLatin1String("P1PicCard");
+        zone->onMouseMove = [&mat, zone, hand] {
+            hand ? HandCard_MouseMove(mat, zone) : Zone_MouseMove(mat, zone);
+        };
+        QObject::connect(zone, &Control::changed, mat.LabCardDesc, [&mat, zone] {
+            if (mat.HoveredZone == zone)
+                mat.LabCardDesc->setCaption(zone->tooltip());
+        });
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "duel/game_mat.h"
+#include "player/hover.h"
 #include "ui/control_painter.h"
 #include "ui/z_values.h"
 
@@ -13,6 +14,13 @@ CardPreviewItem::CardPreviewItem(const GameMat& mat, QGraphicsItem* parent)
     setZValue(zvalue::kLight);
     setAcceptedMouseButtons(Qt::NoButton);
     connect(mat.LabCardDesc, &Control::changed, this, [this] { update(); });
+    // A card turned face up under the mouse keeps its description and changes its picture.
+    for (Control* zone : describedZones(mat)) {
+        connect(zone, &Control::changed, this, [this, zone] {
+            if (mat_.HoveredZone == zone)
+                update();
+        });
+    }
 }
 
 // Only cards show: a face-down card shows its back, an empty slot nothing.

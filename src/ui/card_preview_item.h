@@ -1,5 +1,5 @@
 // The large picture of the card under the mouse, in the free place of the mat's right column
-// under the card's description. It follows the description, which changes with every hover.
+// under the card's description: always the card the description names.
 #pragma once
 
 #include <QGraphicsObject>

@@ -15,6 +15,7 @@
 #include "engine/input.h"
 #include "ui/artwork.h"
 #include "ui/control_painter.h"
+#include "ui/control_style.h"
 
 Q_LOGGING_CATEGORY(lcItems, "zarnok.ui.items", QtInfoMsg)
 
@@ -87,7 +88,9 @@ void ControlItem::follow() {
     setPos(control_.left(), control_.top());
     setVisible(control_.isVisible());
     setEnabled(control_.isEnabled());
-    setToolTip(control_.tooltip());
+    // A name cut short on screen is there whole in its tooltip.
+    const bool cut = control_.tooltip().isEmpty() && textStyle(control_).elide;
+    setToolTip(cut ? control_.caption() : control_.tooltip());
     if (control_.pointer() == Pointer::Drag)
         setCursor(Qt::OpenHandCursor);
     else

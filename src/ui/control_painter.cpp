@@ -128,7 +128,7 @@ void paintLabel(QPainter& p, const Control& c, const QRectF& rect) {
     }
     p.setFont(style.fittedFont(inner, c.caption()));
     p.setPen(style.colour);
-    p.drawText(inner, style.flags(), c.caption());
+    p.drawText(inner, style.flags(), style.fittedText(inner, c.caption()));
 }
 
 void paintFrame(QPainter& p, const Control& c, const QRectF& rect) {

@@ -6,6 +6,7 @@
 #include "ui/control_item.h"
 #include "ui/list_item.h"
 #include "ui/movie_item.h"
+#include "ui/portrait_item.h"
 #include "ui/text_box_item.h"
 #include "ui/z_values.h"
 
@@ -70,7 +71,7 @@ artwork::MatDecor matDecor(const GameMat& m) {
 
 ControlScene::ControlScene(const GameMat& mat, Control& window, Scheduler& scheduler,
                            QObject* parent)
-    : QGraphicsScene(parent), window_(window) {
+    : QGraphicsScene(parent), mat_(mat), window_(window) {
     setSceneRect(0, 0, window.width(), window.height());
     build(window, scheduler);
     for (Control* control : mat.windowControls(&window)) {
@@ -97,6 +98,11 @@ QGraphicsItem* ControlScene::build(Control& control, Scheduler& scheduler) {
             break;
         case Kind::Movie:
             item = new MovieItem(control, scheduler, parent);
+            break;
+        case Kind::Image:
+            item = control.name() == QLatin1String("ImgGreetPick")
+                       ? new PortraitItem(control, *mat_.TxtDuelistName, scheduler, parent)
+                       : new ControlItem(control, scheduler, parent);
             break;
         default:
             item = new ControlItem(control, scheduler, parent);

@@ -24,6 +24,7 @@ private:
     QGraphicsItem* build(Control& control, Scheduler& scheduler);
     void decorate(const GameMat& mat);
 
+    const GameMat& mat_;
     Control& window_;
     QHash<const Control*, QGraphicsItem*> items_;
 };

@@ -10,6 +10,8 @@ namespace zarnok {
 namespace {
 
 const QColor kLight(255, 240, 205);
+// A name that has to be cut keeps this share of its font's size, in percent.
+constexpr int kSmallestElided = 80;
 const QColor kWhite(255, 255, 255);
 
 TextStyle style(int size, bool bold, QColor colour, Qt::Alignment align) {
@@ -35,15 +37,17 @@ const QHash<QString, TextStyle>& styles() {
         score.prefix = QStringLiteral("Wins: ");
         t.insert(QStringLiteral("LabP1Score"), score);
         t.insert(QStringLiteral("LabP2Score"), score);
-        t.insert(QStringLiteral("LabP1Name"), style(190, true, QColor(70, 38, 4), left));
-        t.insert(QStringLiteral("LabP2Name"), style(190, true, QColor(70, 38, 4), left));
+        TextStyle name = style(190, true, QColor(70, 38, 4), left);
+        name.elide = true;
+        t.insert(QStringLiteral("LabP1Name"), name);
+        t.insert(QStringLiteral("LabP2Name"), name);
         TextStyle description = style(165, false, QColor(50, 26, 2), wrapTop);
         description.plate = true;
         t.insert(QStringLiteral("LabCardDesc"), description);
-        t.insert(QStringLiteral("LabP1BattleName"),
-                 style(180, true, QColor(255, 214, 110), centre));
-        t.insert(QStringLiteral("LabP2BattleName"),
-                 style(180, true, QColor(255, 214, 110), centre));
+        TextStyle battleName = style(180, true, QColor(255, 214, 110), centre);
+        battleName.elide = true;
+        t.insert(QStringLiteral("LabP1BattleName"), battleName);
+        t.insert(QStringLiteral("LabP2BattleName"), battleName);
         t.insert(QStringLiteral("LblP1BattleCardName"),
                  style(140, false, kLight, Qt::AlignHCenter | Qt::AlignTop));
         t.insert(QStringLiteral("LblP2BattleCardName"),
@@ -82,7 +86,8 @@ QFont TextStyle::fittedFont(const QRectF& rect, const QString& text) const {
     // A little room to spare: the scaled painter lays text out a shade wider than the metrics.
     const QSizeF room = rect.size() * 0.97;
     QFont f = font();
-    for (int size = pixelSize; size > pixelSize / 2; size -= std::max(1, pixelSize / 20)) {
+    const int smallest = elide ? pixelSize * kSmallestElided / 100 : pixelSize / 2;
+    for (int size = pixelSize; size > smallest; size -= std::max(1, pixelSize / 20)) {
         f.setPixelSize(size);
         const QSizeF needed =
             QFontMetricsF(f).boundingRect(QRectF(QPointF(), room), flags(), text).size();
@@ -90,6 +95,13 @@ QFont TextStyle::fittedFont(const QRectF& rect, const QString& text) const {
             break;
     }
     return f;
+}
+
+QString TextStyle::fittedText(const QRectF& rect, const QString& text) const {
+    if (!elide)
+        return text;
+    return QFontMetricsF(fittedFont(rect, text))
+        .elidedText(text, Qt::ElideRight, rect.width() * 0.97);
 }
 
 TextStyle textStyle(const Control& control) {

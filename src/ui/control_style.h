@@ -18,11 +18,16 @@ struct TextStyle {
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
     QString prefix;      // drawn before the caption, lighter, not part of the caption
     bool plate = false;  // a soft plate behind the text
+    bool elide = false;  // one line, cut with "…" where even a smaller font is too wide
     QFont font() const;
-    int flags() const { return static_cast<int>(align) | Qt::TextWordWrap; }
-    // The font, smaller where needed (down to half its size), at which `text` wrapped at its
-    // words fits `rect`: a long duelist name stays inside its label.
+    int flags() const {
+        return static_cast<int>(align) | (elide ? Qt::TextSingleLine : Qt::TextWordWrap);
+    }
+    // The font, smaller where needed, at which `text` fits `rect`: wrapped at its words down to
+    // half the size, or on one line down to a size still easy to read, where it is cut.
     QFont fittedFont(const QRectF& rect, const QString& text) const;
+    // `text` as it fits `rect` in the fitted font: whole, or cut with "…" when the style elides.
+    QString fittedText(const QRectF& rect, const QString& text) const;
 };
 
 struct ButtonFace {

@@ -7,6 +7,8 @@
 #include "duel/game_mat.h"
 #include "engine/input.h"
 #include "ui/control_scene.h"
+#include "ui/drawn_button_item.h"
+#include "ui/screen_fit.h"
 #include "ui/twips_view.h"
 
 namespace zarnok {
@@ -14,6 +16,18 @@ namespace zarnok {
 namespace {
 
 constexpr int kEscapeKey = 27;
+constexpr int kLookMargin = 120;  // twips round a button offered in the look
+
+// The title bar's text while the window's own caption is empty, as the game leaves it.
+QString titleOf(const Control& window) {
+    if (!window.caption().isEmpty())
+        return window.caption();
+    if (window.name() == QLatin1String("frmBattle"))
+        return QStringLiteral("Zarnok Battle");
+    if (window.name() == QLatin1String("frmGameEnd"))
+        return QStringLiteral("Zarnok Game Over");
+    return QStringLiteral("Zarnok");
+}
 
 }  // namespace
 
@@ -29,27 +43,45 @@ FormWindow::FormWindow(GameMat& mat, Control& window, std::function<bool()> moda
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
-    setSizeGripEnabled(true);
+    // Its scene has the size of the game's design: a larger window would only show more border.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     connect(&window, &Control::changed, this, &FormWindow::follow);
     follow();
 }
 
 void FormWindow::follow() {
-    setWindowTitle(window_.caption().isEmpty() ? QStringLiteral(" ") : window_.caption());
+    setWindowTitle(titleOf(window_));
     if (window_.isVisible() && !isVisible())
         open();
     else if (!window_.isVisible() && isVisible())
         hide();
 }
 
+void FormWindow::offerInLook(Control& button) {
+    const QRect under((window_.width() - button.width()) / 2, window_.height() + kLookMargin,
+                      button.width(), button.height());
+    lookButton_ = new DrawnButtonItem(button.name(), button.caption(), under);
+    lookButton_->setVisible(false);
+    scene_->addItem(lookButton_);
+    connect(lookButton_, &DrawnButtonItem::clicked, this,
+            [this, &button] { input::click(mat_.scheduler, button); });
+}
+
+// The window shows its design area, and under it the look's button while it blocks nothing.
 void FormWindow::open() {
-    setWindowModality(modal_ && modal_() ? Qt::ApplicationModal : Qt::NonModal);
-    const qreal scale = scale_ ? scale_() : 1.0 / 15;
-    resize(QSizeF(window_.width() * scale, window_.height() * scale).toSize());
-    if (parentWidget()) {
-        const QRect over = parentWidget()->geometry();
-        move(over.center() - rect().center());
+    const bool modal = modal_ && modal_();
+    setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    QRectF twips(0, 0, window_.width(), window_.height());
+    if (lookButton_) {
+        lookButton_->setVisible(!modal);
+        if (!modal)
+            twips.setBottom(lookButton_->sceneBoundingRect().bottom() + kLookMargin);
     }
+    scene_->setSceneRect(twips);
+    const qreal scale = scale_ ? scale_() : 1.0 / 15;
+    setFixedSize(screen::fitted((twips.size() * scale).toSize(), parentWidget()));
+    screen::place(*this, parentWidget());
     show();
     raise();
     activateWindow();

@@ -10,6 +10,7 @@ namespace zarnok {
 
 class Control;
 class ControlScene;
+class DrawnButtonItem;
 class GameMat;
 class TwipsView;
 
@@ -25,6 +26,10 @@ public:
     ControlScene& scene() const { return *scene_; }
 
     void reject() override;  // Escape is the game's to handle
+    // A button of the window that the game's design keeps outside its area, drawn under it
+    // while the window is open without blocking the others: "Battle!" in the look at the last
+    // battle. A click on it is a click on the button.
+    void offerInLook(Control& button);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -40,6 +45,7 @@ private:
     std::function<qreal()> scale_;
     ControlScene* scene_;
     TwipsView* view_;
+    DrawnButtonItem* lookButton_ = nullptr;
 };
 
 }  // namespace zarnok

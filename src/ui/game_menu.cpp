@@ -13,6 +13,7 @@
 #include "ui/mat_window.h"
 #include "ui/menu_button_item.h"
 #include "ui/recording_hooks.h"
+#include "ui/recording_mark_item.h"
 #include "ui/statistics_window.h"
 #include "ui/twips_view.h"
 
@@ -52,7 +53,7 @@ const char* const kAbout =
 
 }  // namespace
 
-GameMenu::GameMenu(MatWindow& window, GameMat& mat, const Statistics& statistics,
+GameMenu::GameMenu(MatWindow& window, GameMat& mat, Statistics& statistics,
                    const RecordingHooks& recording, QString settingsFile)
     : QObject(&window),
       window_(window),
@@ -61,7 +62,8 @@ GameMenu::GameMenu(MatWindow& window, GameMat& mat, const Statistics& statistics
       recording_(recording),
       settingsFile_(std::move(settingsFile)),
       menu_(new QMenu(&window)),
-      speeds_(new QActionGroup(this)) {
+      speeds_(new QActionGroup(this)),
+      mark_(new RecordingMarkItem) {
     menu_->setStyleSheet(QString::fromLatin1(kMenuStyle));
     addEntry(QStringLiteral("&Statistics…"), QKeySequence(Qt::CTRL | Qt::Key_T),
              &GameMenu::showStatistics);
@@ -88,6 +90,7 @@ GameMenu::GameMenu(MatWindow& window, GameMat& mat, const Statistics& statistics
     auto* button = new MenuButtonItem;
     window_.scene().addItem(button);
     connect(button, &MenuButtonItem::clicked, this, &GameMenu::openAt);
+    window_.scene().addItem(mark_);
     connect(menu_, &QMenu::aboutToShow, this, &GameMenu::followState);
     followState();
 }
@@ -129,6 +132,12 @@ void GameMenu::addRecording() {
     menu_->addSeparator();
     record_ = menu_->addAction(QStringLiteral("&Record…"));
     record_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    stopRecording_ = menu_->addAction(QStringLiteral("S&top Recording"));
+    addShortcut(stopRecording_);
+    connect(stopRecording_, &QAction::triggered, this, [this] {
+        if (recording_.stopRecording)
+            recording_.stopRecording();
+    });
     replay_ = menu_->addAction(QStringLiteral("Re&play…"));
     replay_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     for (QAction* action : {record_, replay_})
@@ -161,6 +170,18 @@ void GameMenu::followState() {
     replay_->setEnabled(static_cast<bool>(recording_.replayDuel));
     const bool replaying = recording_.isReplaying && recording_.isReplaying();
     replay_->setText(replaying ? QStringLiteral("Stop Re&play") : QStringLiteral("Re&play…"));
+    stopRecording_->setEnabled(recording_.isRecording && recording_.isRecording());
+}
+
+void GameMenu::recordingChanged() {
+    mark_->follow(recording_.isRecording && recording_.isRecording(),
+                  recording_.isReplaying && recording_.isReplaying());
+    followState();
+}
+
+void GameMenu::replayEnded() {
+    mark_->replayEnded();
+    followState();
 }
 
 void GameMenu::statisticsChanged() {
@@ -180,7 +201,7 @@ void GameMenu::showStatistics() {
 void GameMenu::showHelp() {
     if (!helpWindow_) {
         const QString text =
-            help::helpMarkdown(help::builtInReadme(), statistics_.file(), settingsFile_);
+            help::helpMarkdown(help::builtInHelp(), statistics_.file(), settingsFile_);
         helpWindow_ = new HelpWindow(text, &window_);
     }
     helpWindow_->show();

@@ -19,6 +19,7 @@ namespace zarnok {
 class GameMat;
 class HelpWindow;
 class MatWindow;
+class RecordingMarkItem;
 class Statistics;
 class StatisticsWindow;
 struct RecordingHooks;
@@ -26,12 +27,16 @@ struct RecordingHooks;
 class GameMenu : public QObject {
     Q_OBJECT
 public:
-    GameMenu(MatWindow& window, GameMat& mat, const Statistics& statistics,
+    GameMenu(MatWindow& window, GameMat& mat, Statistics& statistics,
              const RecordingHooks& recording, QString settingsFile);
 
     QMenu& menu() const { return *menu_; }
     // The statistics window, when open, shows a game just counted.
     void statisticsChanged();
+    // A recording or a replay started or stopped: the mark on the mat and the entries follow.
+    void recordingChanged();
+    // The mark says for a while that the replay has ended and the mat is the player's again.
+    void replayEnded();
     // The entries show what holds now: the battle speed, full screen, whether the recorder is
     // connected. Runs whenever the menu opens.
     void followState();
@@ -52,12 +57,14 @@ private:
 
     MatWindow& window_;
     GameMat& mat_;
-    const Statistics& statistics_;
+    Statistics& statistics_;
     const RecordingHooks& recording_;
     QString settingsFile_;
     QMenu* menu_;
     QActionGroup* speeds_;
     QAction *record_ = nullptr, *replay_ = nullptr, *fullScreen_ = nullptr, *leave_ = nullptr;
+    QAction* stopRecording_ = nullptr;
+    RecordingMarkItem* mark_;
     QPointer<StatisticsWindow> statisticsWindow_;
     QPointer<HelpWindow> helpWindow_;
     QPointer<QMessageBox> about_;

@@ -1,21 +1,17 @@
-// The help the game shows on F1: the player's sections of the README (how to play, the magic
-// cards, the menu, where the files live), so the text is written once, in the tree.
+// The help the game shows on F1: a player's text of its own (data/help.md, built into the
+// program) on how to play, the cards, the menu and its keys, and where the player's files are.
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 namespace zarnok::help {
 
-// The headings of the README sections the help window shows, in order.
-const QStringList& sections();
-
-// Those sections of `readme` (markdown, "## " headings), followed by where this computer keeps
-// the player's files.
-QString helpMarkdown(const QString& readme, const QString& statisticsFile,
+// `text` with the places of this player's files filled in: {statistics}, {settings} and
+// {music}, the folder of the player's own songs beside the statistics.
+QString helpMarkdown(const QString& text, const QString& statisticsFile,
                      const QString& settingsFile);
 
-// The README built into the program.
-QString builtInReadme();
+// The help text built into the program.
+QString builtInHelp();
 
 }  // namespace zarnok::help

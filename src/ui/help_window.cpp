@@ -4,6 +4,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "ui/screen_fit.h"
+
 namespace zarnok {
 
 HelpWindow::HelpWindow(const QString& markdown, QWidget* parent) : QDialog(parent) {
@@ -16,7 +18,8 @@ HelpWindow::HelpWindow(const QString& markdown, QWidget* parent) : QDialog(paren
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);
     layout->addWidget(buttons);
-    resize(720, 640);
+    resize(screen::fitted(QSize(720, 640), parent));
+    screen::place(*this, parent);
 }
 
 }  // namespace zarnok

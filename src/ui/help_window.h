@@ -1,4 +1,4 @@
-// The help window (F1): how to play, the magic cards, the menu and where the files live.
+// The help window (F1): how to play, the cards, the menu and its keys, where the files are.
 #pragma once
 
 #include <QDialog>

@@ -2,37 +2,17 @@
 // other buttons, but part of the program, not of the game, so the mat's model never sees it.
 #pragma once
 
-#include <QGraphicsObject>
-#include <QRect>
-
-#include "engine/control.h"
+#include "ui/drawn_button_item.h"
 
 namespace zarnok {
 
-class MenuButtonItem : public QGraphicsObject {
+class MenuButtonItem : public DrawnButtonItem {
     Q_OBJECT
 public:
     // Where it stands on the mat, in twips: left of the hand, under the human's wins.
     static constexpr QRect kTwips{240, 9420, 1080, 375};
 
     MenuButtonItem();
-
-    QRectF boundingRect() const override;
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-
-signals:
-    // The button was clicked; the menu opens under this point of the scene, in twips.
-    void clicked(const QPointF& below);
-
-protected:
-    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
-    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
-    void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
-    void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
-
-private:
-    Control face_;  // only its caption and look: what the painter of buttons draws
-    bool hovered_ = false, pressed_ = false;
 };
 
 }  // namespace zarnok

@@ -1,13 +1,15 @@
 #include "ui/statistics_window.h"
 
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "duel/statistics.h"
+#include "ui/screen_fit.h"
 
 namespace zarnok {
 
@@ -27,27 +29,28 @@ QTableWidgetItem* cell(const QString& text, bool number) {
 
 }  // namespace
 
-StatisticsWindow::StatisticsWindow(const Statistics& statistics, QWidget* parent)
+StatisticsWindow::StatisticsWindow(Statistics& statistics, QWidget* parent)
     : QDialog(parent),
       statistics_(statistics),
       table_(new QTableWidget(0, static_cast<int>(kColumns.size()), this)),
-      where_(new QLabel(this)) {
+      empty_(new QLabel(QStringLiteral("No game has been finished yet."), this)) {
     setWindowTitle(QStringLiteral("Zarnok Statistics"));
     table_->setHorizontalHeaderLabels(kColumns);
     table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setFocusPolicy(Qt::NoFocus);
-    where_->setWordWrap(true);
-    where_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton* reset = buttons->addButton(QStringLiteral("&Reset…"), QDialogButtonBox::ResetRole);
+    connect(reset, &QPushButton::clicked, this, &StatisticsWindow::askToReset);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::hide);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(table_);
-    layout->addWidget(where_);
+    layout->addWidget(empty_);
     layout->addWidget(buttons);
-    resize(640, 320);
     refresh();
+    screen::place(*this, parent);
 }
 
 void StatisticsWindow::refresh() {
@@ -65,11 +68,26 @@ void StatisticsWindow::refresh() {
         for (int column = 0; column < values.size(); ++column)
             table_->setItem(row, column, cell(values[column], column > 0));
     }
-    where_->setText(
-        duelists.isEmpty()
-            ? QStringLiteral("No game has been finished yet. Kept in %1")
-                  .arg(QDir::toNativeSeparators(statistics_.file()))
-            : QStringLiteral("Kept in %1").arg(QDir::toNativeSeparators(statistics_.file())));
+    empty_->setVisible(duelists.isEmpty());
+    fitToTable();
+}
+
+// As large as the table's content (no larger than the screen, where the columns scroll).
+void StatisticsWindow::fitToTable() {
+    table_->resizeColumnsToContents();
+    adjustSize();
+    resize(size().boundedTo(screen::room(parentWidget())));
+}
+
+void StatisticsWindow::askToReset() {
+    const auto answer = QMessageBox::question(
+        this, QStringLiteral("Zarnok"),
+        QStringLiteral("Forget the games of every duelist? The statistics start afresh."),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    statistics_.reset();
+    refresh();
 }
 
 }  // namespace zarnok

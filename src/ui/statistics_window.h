@@ -1,5 +1,6 @@
 // The statistics window: every duelist's games won and lost, longest winning streak and best
-// and worst life-point margin, as the statistics file holds them.
+// and worst life-point margin, as the statistics file holds them. "Reset…" forgets them all,
+// once the player has said yes.
 #pragma once
 
 #include <QDialog>
@@ -14,15 +15,19 @@ class Statistics;
 class StatisticsWindow : public QDialog {
     Q_OBJECT
 public:
-    StatisticsWindow(const Statistics& statistics, QWidget* parent);
+    StatisticsWindow(Statistics& statistics, QWidget* parent);
 
     // Shows the statistics as they stand now.
     void refresh();
+    // Asks the player, and on a yes clears the statistics.
+    void askToReset();
 
 private:
-    const Statistics& statistics_;
+    void fitToTable();
+
+    Statistics& statistics_;
     QTableWidget* table_;
-    QLabel* where_;
+    QLabel* empty_;
 };
 
 }  // namespace zarnok

@@ -17,7 +17,7 @@ namespace {
 struct Seen {
     bool shown = false;
     QRect rect;
-    QString what;  // picture or caption
+    QString what;  // picture, text or caption
     QString tooltip;
 };
 
@@ -32,6 +32,7 @@ QString screenshotPath() {
     return qEnvironmentVariable("ZARNOK_SHOT", QStringLiteral(ZARNOK_SHOT));
 }
 constexpr int kVolume = 37;  // not the default, so it shows that the setting went in and out
+const QString kLastName = QStringLiteral("Veteran");  // the name played with last time
 
 }  // namespace
 
@@ -104,6 +105,7 @@ void TestPlay::initTestCase() {
         settingsFile().setValue(QStringLiteral("Options/DataPath"), database_);
     }
     settingsFile().setValue(QStringLiteral("Options/Volume"), kVolume);
+    settingsFile().setValue(QStringLiteral("Options/DuelistName"), kLastName);
     game_.setProcessEnvironment(environment());
     game_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     recording_ = home_.filePath(QStringLiteral("duel.zd"));
@@ -113,12 +115,14 @@ void TestPlay::initTestCase() {
 void TestPlay::startGame(const QStringList& arguments) {
     game_.start(game(), arguments);
     QVERIFY(game_.waitForStarted());
-    // The splash is the program's only window until a click sends it away.
-    xdo({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-         QStringLiteral("--pid"), QString::number(game_.processId()), QStringLiteral("--name"),
-         QStringLiteral("^Zarnok$"), QStringLiteral("mousemove"), QStringLiteral("--window"),
-         QStringLiteral("%1"), QStringLiteral("--sync"), QStringLiteral("100"),
-         QStringLiteral("100"), QStringLiteral("click"), QStringLiteral("1")});
+    // A replay opens the mat at once. Otherwise the splash is the program's only window until a
+    // click sends it away.
+    if (!arguments.contains(QStringLiteral("--replay")))
+        xdo({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+             QStringLiteral("--pid"), QString::number(game_.processId()), QStringLiteral("--name"),
+             QStringLiteral("^Zarnok$"), QStringLiteral("mousemove"), QStringLiteral("--window"),
+             QStringLiteral("%1"), QStringLiteral("--sync"), QStringLiteral("100"),
+             QStringLiteral("100"), QStringLiteral("click"), QStringLiteral("1")});
     QVERIFY(waitFor(QStringLiteral("Game_Mat"), [](const Seen& mat) { return mat.shown; }));
 }
 
@@ -170,6 +174,9 @@ void TestPlay::duelistIsNamedOnTheSetUpPanel() {
     const QRect designed = seen_.value(panel).rect;
     // The panel opens a little after the mat and grows to its designed size.
     QVERIFY(waitFor(panel, [&designed](const Seen& p) { return p.shown && p.rect == designed; }));
+    // The panel offers the name played with last; the player types another.
+    QVERIFY(waitFor(QStringLiteral("TxtDuelistName"),
+                    [](const Seen& box) { return box.what == kLastName; }));
     const QPoint box = centreOf(QStringLiteral("TxtDuelistName"));
     xdo({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(box.x()),
          QString::number(box.y()), QStringLiteral("click"), QStringLiteral("1")});
@@ -285,6 +292,8 @@ void TestPlay::closingTheWindowKeepsTheMatAndTheSettings() {
     QCOMPARE(settings.value(QStringLiteral("Options/Volume")).toInt(), kVolume);
     QCOMPARE(settings.value(QStringLiteral("Options/BattleSpeed")).toString(),
              QStringLiteral("instant"));
+    QCOMPARE(settings.value(QStringLiteral("Options/DuelistName")).toString(),
+             QStringLiteral("Tester"));
 }
 
 // The mat as the program left it, and as the driver shows it after replaying the recording.

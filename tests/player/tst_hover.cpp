@@ -33,6 +33,7 @@ private slots:
     void hoverShowsTheZone_data();
     void hoverShowsTheZone();
     void leavingAZoneKeepsWhatItShowed();
+    void theDescriptionFollowsTheLastZone();
 };
 
 void TestHover::hoverShowsTheZone_data() {
@@ -122,6 +123,26 @@ void TestHover::leavingAZoneKeepsWhatItShowed() {
     QCOMPARE(mat.LabCardDesc->caption(), graveyard->tooltip());
     QCOMPARE(mat.HoveredZone, graveyard);
     QCOMPARE(mat.ShpCardBorder->left(), graveyard->left() - 120);
+}
+
+// The description goes on showing the last zone as it is now: a card drawn into it, revealed
+// or gone shows at once. Changes elsewhere leave it alone.
+void TestHover::theDescriptionFollowsTheLastZone() {
+    TempMat m;
+    GameMat& mat = m.mat();
+    Control* hand = mat.P1PicCard[1];
+    hand->setPicture(pictureOf(QStringLiteral("Drake")));
+    hand->setTooltip(QStringLiteral("Drake  ATK:1800  DEF:1200"));
+    QVERIFY(input::mouseMove(m.scheduler(), *hand));
+    hand->setPicture(Picture::none());
+    hand->setTooltip(QString());
+    QCOMPARE(mat.LabCardDesc->caption(), QString());
+    hand->setPicture(pictureOf(QStringLiteral("Spark")));
+    hand->setTooltip(QStringLiteral("Spark  Magic: Burns 500 points"));
+    QCOMPARE(mat.LabCardDesc->caption(), QStringLiteral("Spark  Magic: Burns 500 points"));
+    QVERIFY(input::mouseMove(m.scheduler(), *mat.P2PicGraveyard));
+    hand->setTooltip(QStringLiteral("Drake  ATK:1800  DEF:1200"));
+    QCOMPARE(mat.LabCardDesc->caption(), mat.P2PicGraveyard->tooltip());
 }
 
 QTEST_MAIN(TestHover)

@@ -6,6 +6,8 @@
 #include <QtTest>
 
 #include "ui/artwork.h"
+#include "ui/control_scene.h"
+#include "ui/drawn_button_item.h"
 #include "ui/form_window.h"
 #include "ui/movie_item.h"
 #include "ui/qt_dialogs.h"
@@ -19,6 +21,9 @@ class TestFormWindows : public QObject {
 private slots:
     void battleWindowShowsWhileItsControlIsVisible_data();
     void battleWindowShowsWhileItsControlIsVisible();
+    void dialogsHaveTitlesAndFixedSizes_data();
+    void dialogsHaveTitlesAndFixedSizes();
+    void theLookOffersBattle();
     void onlyTheProgramClosesAGameWindow();
     void popupMenuReturnsTheChosenItem_data();
     void popupMenuReturnsTheChosenItem();
@@ -47,6 +52,65 @@ void TestFormWindows::battleWindowShowsWhileItsControlIsVisible() {
     QCOMPARE(window.size(), QSize(369, 378));  // 3690 x 3780 twips at the mat's scale
     battle.window->hide();
     QVERIFY(!window.isVisible());
+}
+
+void TestFormWindows::dialogsHaveTitlesAndFixedSizes_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("the battle window") << "frmBattle"
+                                       << "Zarnok Battle";
+    QTest::newRow("the game-end dialog") << "frmGameEnd"
+                                         << "Zarnok Game Over";
+}
+
+// The windows' scenes have the game's design size: a title bar names them and they keep their
+// size, with no button to maximize them.
+void TestFormWindows::dialogsHaveTitlesAndFixedSizes() {
+    QFETCH(QString, window);
+    QFETCH(QString, title);
+    test::ViewFixture f;
+    Control& control = *f.mat.find(window);
+    FormWindow dialog(
+        f.mat, control, [] { return true; }, [] { return 0.1; });
+    control.show();
+    QCOMPARE(dialog.windowTitle(), title);
+    QCOMPARE(dialog.minimumSize(), dialog.size());
+    QCOMPARE(dialog.maximumSize(), dialog.size());
+    QCOMPARE(dialog.size(), QSize(control.width() / 10, control.height() / 10));
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowMaximizeButtonHint));
+}
+
+// The look at the last battle shows "Battle!" under the arena, and a click on it replays; a
+// battle's own window has no such button.
+void TestFormWindows::theLookOffersBattle() {
+    test::ViewFixture f;
+    BattleForm& battle = f.mat.frmBattle;
+    FormWindow window(
+        f.mat, *battle.window, [&battle] { return battle.modal; }, [] { return 0.1; });
+    window.offerInLook(*battle.Command3);
+    int replays = 0;
+    battle.Command3->onClick = [&replays] { ++replays; };
+    QGraphicsItem* button = nullptr;
+    for (QGraphicsItem* item : window.scene().items()) {
+        if (dynamic_cast<DrawnButtonItem*>(item))
+            button = item;
+    }
+    QVERIFY(button);
+
+    battle.modal = false;
+    battle.window->show();
+    QVERIFY(button->isVisible());
+    QVERIFY(window.height() > 378);
+    const QPointF centre = button->sceneBoundingRect().center();
+    QTest::mouseClick(window.view().viewport(), Qt::LeftButton, {},
+                      window.view().twipsToView(centre).toPoint());
+    QCOMPARE(replays, 1);
+    battle.window->hide();
+
+    battle.modal = true;
+    battle.window->show();
+    QVERIFY(!button->isVisible());
+    QCOMPARE(window.size(), QSize(369, 378));
 }
 
 void TestFormWindows::onlyTheProgramClosesAGameWindow() {

@@ -1,16 +1,23 @@
 // The program's menu around the duel: where its button stands, what its entries change, the help
 // it shows, and where the game-end dialog puts the duelist's record.
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "duel/statistics.h"
+#include "ui/control_scene.h"
 #include "ui/game_menu.h"
 #include "ui/help_text.h"
 #include "ui/mat_window.h"
 #include "ui/menu_button_item.h"
 #include "ui/recording_hooks.h"
+#include "ui/recording_mark_item.h"
+#include "ui/statistics_window.h"
 #include "ui/volume_slider.h"
 #include "view_fixture.h"
 
@@ -50,6 +57,10 @@ private slots:
     void recordingEntriesFollowTheRecorder();
     void helpHoldsThePlayersSections_data();
     void helpHoldsThePlayersSections();
+    void helpNamesEveryMenuEntry();
+    void markShowsRecordingAndReplay();
+    void statisticsResetAsksFirst();
+    void statisticsColumnsFitTheirContent();
     void gameEndRecordLeavesTheDesignedTextsFree();
 };
 
@@ -120,24 +131,126 @@ void TestGameMenu::recordingEntriesFollowTheRecorder() {
 void TestGameMenu::helpHoldsThePlayersSections_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("shown");
-    for (const QString& heading : help::sections())
-        QTest::newRow(qPrintable(heading)) << QStringLiteral("## ") + heading << true;
+    for (const char* heading :
+         {"## How to play", "## The cards", "## The menu", "## Keys", "## Your files"})
+        QTest::newRow(heading) << QString::fromLatin1(heading) << true;
     for (const char* card : {"Umbral_Pit", "The_Merry_Casket", "Twin-Fang_Strike", "Emberfall",
                              "Hand Purge", "Stormcall", "Azure Tonic"})
         QTest::newRow(card) << QString::fromLatin1(card) << true;
     QTest::newRow("this computer's statistics") << "`/data/statistics.json`" << true;
     QTest::newRow("this computer's settings") << "`/conf/Zarnok.conf`" << true;
-    QTest::newRow("not the driver's commands") << "zarnok-duel" << false;
+    QTest::newRow("the player's own music") << "`/data/Music`" << true;
+    QTest::newRow("no place left to fill") << "{" << false;
+    for (const char* inside : {"zarnok-duel", "QStandardPaths", "SQLite", "build/", "cmake"})
+        QTest::newRow(inside) << QString::fromLatin1(inside) << false;
 }
 
-// The help is the README's player sections, so the two never drift apart.
+// The help is a text for players: how to play, the cards, the menu, the keys and their files.
 void TestGameMenu::helpHoldsThePlayersSections() {
     QFETCH(QString, text);
     QFETCH(bool, shown);
     const QString help =
-        help::helpMarkdown(help::builtInReadme(), QStringLiteral("/data/statistics.json"),
+        help::helpMarkdown(help::builtInHelp(), QStringLiteral("/data/statistics.json"),
                            QStringLiteral("/conf/Zarnok.conf"));
-    QCOMPARE(help.contains(text), shown);
+    QCOMPARE(help.contains(text, Qt::CaseInsensitive), shown);
+}
+
+// Every entry of the menu, and every key of it, is explained in the help.
+void TestGameMenu::helpNamesEveryMenuEntry() {
+    MenuFixture f;
+    const QString help = help::builtInHelp();
+    const QString menu =
+        help.section(QStringLiteral("## The menu"), 1).section(QStringLiteral("\n## "), 0, 0);
+    const QString keys =
+        help.section(QStringLiteral("## Keys"), 1).section(QStringLiteral("\n## "), 0, 0);
+    QList<QAction*> entries = f.menu.menu().actions();
+    for (int i = 0; i < entries.size(); ++i) {
+        if (QMenu* sub = entries[i]->menu())
+            entries.append(sub->actions());
+    }
+    for (const QAction* entry : entries) {
+        if (entry->isSeparator())
+            continue;
+        const QString text = entry->text().remove(QLatin1Char('&'));
+        QVERIFY2(menu.contains(text), qPrintable(text));
+        const QString key = entry->shortcut().toString(QKeySequence::NativeText);
+        QVERIFY2(key.isEmpty() || keys.contains(key), qPrintable(key));
+    }
+}
+
+// While a duel is recorded the mat says so and the menu offers to stop; a replay says "Replay"
+// and, when it ends, that the mat is the player's again.
+void TestGameMenu::markShowsRecordingAndReplay() {
+    MenuFixture f;
+    bool recording = false, replaying = false;
+    f.recording.isRecording = [&recording] { return recording; };
+    f.recording.isReplaying = [&replaying] { return replaying; };
+    f.recording.stopRecording = [&recording] { recording = false; };
+    QAction* stop = f.entry(QStringLiteral("Stop Recording"));
+    QVERIFY(stop);
+    RecordingMarkItem* mark = nullptr;
+    for (QGraphicsItem* item : f.window.scene().items()) {
+        if (auto* found = dynamic_cast<RecordingMarkItem*>(item))
+            mark = found;
+    }
+    QVERIFY(mark);
+    f.menu.recordingChanged();
+    QVERIFY(!mark->isVisible());
+    QVERIFY(!stop->isEnabled());
+
+    recording = true;
+    f.menu.recordingChanged();
+    QVERIFY(mark->isVisible());
+    QVERIFY(mark->text().contains(QLatin1String("Recording")));
+    QVERIFY(stop->isEnabled());
+    stop->trigger();
+    QVERIFY(!recording);
+
+    replaying = true;
+    f.menu.recordingChanged();
+    QCOMPARE(mark->text(), QStringLiteral("Replay"));
+    replaying = false;
+    f.menu.replayEnded();
+    QVERIFY(mark->isVisible());
+    QVERIFY(mark->text().contains(QLatin1String("the mat is yours")));
+    QVERIFY(!QRectF(MenuButtonItem::kTwips).intersects(mark->sceneBoundingRect()));
+}
+
+// Reset… asks first: a no keeps the statistics, a yes clears them and their file.
+void TestGameMenu::statisticsResetAsksFirst() {
+    MenuFixture f;
+    f.statistics.record(QStringLiteral("Korin"), true, 1200);
+    StatisticsWindow window(f.statistics, &f.window);
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        QString question;
+        QTimer::singleShot(0, [&question, answer] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            question = box->text();
+            box->button(answer)->click();
+        });
+        window.askToReset();
+        QVERIFY(!question.isEmpty());
+        QCOMPARE(f.statistics.duelists().isEmpty(), answer == QMessageBox::Yes);
+    }
+    Statistics reread(f.statistics.file(), {});
+    reread.load();
+    QVERIFY(reread.duelists().isEmpty());
+}
+
+// The columns are as wide as their content, a long name whole; no file path is shown.
+void TestGameMenu::statisticsColumnsFitTheirContent() {
+    MenuFixture f;
+    const QString longName = QStringLiteral("Maximilian Thunderbrook of the Western Marches");
+    f.statistics.record(longName, true, 1200);
+    StatisticsWindow window(f.statistics, &f.window);
+    auto* table = window.findChild<QTableWidget*>();
+    QVERIFY(table);
+    const QFontMetrics metrics(table->font());
+    QVERIFY(table->columnWidth(0) >= metrics.horizontalAdvance(longName));
+    QVERIFY(table->columnWidth(1) < metrics.horizontalAdvance(longName) / 2);
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        QVERIFY2(!label->text().contains(f.dir.path()), qPrintable(label->text()));
 }
 
 // The record stands under the picture, inside the frame, clear of the greeting, the result text,

@@ -5,12 +5,15 @@
 #include <QtTest>
 
 #include "duel/mat_layout.h"
+#include "engine/input.h"
+#include "player/hover.h"
 #include "ui/card_preview_item.h"
 #include "ui/control_item.h"
 #include "ui/control_scene.h"
 #include "ui/control_style.h"
 #include "ui/list_item.h"
 #include "ui/mat_window.h"
+#include "ui/portrait_item.h"
 #include "ui/text_box_item.h"
 #include "ui/twips_view.h"
 #include "view_fixture.h"
@@ -26,6 +29,8 @@ private slots:
     void panelChildrenFollowTheirContainer();
     void itemsFollowVisibilityTooltipAndPointer();
     void battleLogKeepsTheSelectedLineInView();
+    void battleLogShowsTheNewestLineWhole();
+    void battleLogScrollsBack();
     void textBoxAndModelShareTheText();
     void mouseAndKeysReachTheModelThroughInputRules();
     void disabledMatDimsAndRefusesClicks();
@@ -34,12 +39,16 @@ private slots:
     void matPaintsTheClothAndBothCardBacks();
     void hoveredCardShowsLargeBesideTheMat_data();
     void hoveredCardShowsLargeBesideTheMat();
+    void previewAndDescriptionShowTheSameCard();
+    void chosenPortraitShowsAsChosen();
     void gameKeyCodes_data();
     void gameKeyCodes();
     void longNamesFitTheirLabels_data();
     void longNamesFitTheirLabels();
 
 private:
+    static Picture colouredFace(const QString& name, const QColor& colour);
+    static QColor previewCentre(const MatWindow& window);
     static void showNow(QWidget& widget);
     static QPoint onScreen(const TwipsView& view, const Control& control);
 };
@@ -150,6 +159,60 @@ void TestMatView::battleLogKeepsTheSelectedLineInView() {
     QCOMPARE(list->firstVisibleLine(), 0);
     log.clearItems();
     QCOMPARE(list->firstVisibleLine(), 0);
+}
+
+// Lines the game adds without selecting them (a magic card's discard) come into view whole too.
+void TestMatView::battleLogShowsTheNewestLineWhole() {
+    test::ViewFixture f;
+    Control& log = *f.mat.LstBattleLog;
+    ControlScene scene(f.mat, *f.mat.Game_Mat, f.time);
+    auto* list = static_cast<ListItem*>(scene.itemFor(&log));
+    QVERIFY(list->scrollThumb().isEmpty());
+    for (int i = 0; i < 30; ++i) {
+        log.addItem(QStringLiteral("Human:  Card %1 goes to the graveyard, and a long line wraps "
+                                   "here")
+                        .arg(i));
+        QCOMPARE(list->firstVisibleLine() + list->wholeLinesShown(), i + 1);
+    }
+    QVERIFY(list->firstVisibleLine() > 0);
+    QVERIFY(!list->scrollThumb().isEmpty());
+    QCOMPARE(list->scrollThumb().bottom(), list->scrollTrack().bottom());
+}
+
+// The wheel, a press on the track and a drag of the thumb take the player back through the log.
+void TestMatView::battleLogScrollsBack() {
+    test::ViewFixture f;
+    Control& log = *f.mat.LstBattleLog;
+    for (int i = 0; i < 30; ++i)
+        log.addItem(
+            QStringLiteral("Computer:  Card %1  ATK:1000 <--Versus--> Card  DEF:900").arg(i));
+    MatWindow window(f.mat);
+    window.resize(1452, 1020);
+    showNow(window);
+    auto* list = static_cast<ListItem*>(window.scene().itemFor(&log));
+    QWidget* viewport = window.view().viewport();
+    const auto at = [&](const QPointF& twips) {
+        return window.view().twipsToView(list->mapToScene(twips)).toPoint();
+    };
+    const int last = list->firstVisibleLine();
+    QVERIFY(last > 0);
+    QTest::mouseClick(viewport, Qt::LeftButton, {},
+                      at(list->scrollTrack().topLeft() + QPointF(60, 60)));
+    QVERIFY(list->firstVisibleLine() < last);
+    QVERIFY(list->firstVisibleLine() > last - list->wholeLinesShown());
+    const QPoint thumb = at(list->scrollThumb().center());
+    QTest::mousePress(viewport, Qt::LeftButton, {}, thumb);
+    QMouseEvent drag(QEvent::MouseMove, at(list->scrollTrack().bottomLeft() + QPointF(60, 0)),
+                     viewport->mapToGlobal(at(list->scrollTrack().bottomLeft() + QPointF(60, 0))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drag);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at(list->scrollTrack().bottomLeft()));
+    QCOMPARE(list->firstVisibleLine(), last);
+    // A new line brings the end back into view.
+    QTest::mouseClick(viewport, Qt::LeftButton, {},
+                      at(list->scrollTrack().topLeft() + QPointF(60, 60)));
+    log.addItem(QStringLiteral("Human:  the newest line"));
+    QCOMPARE(list->firstVisibleLine() + list->wholeLinesShown(), 31);
 }
 
 void TestMatView::textBoxAndModelShareTheText() {
@@ -299,27 +362,36 @@ void TestMatView::hoveredCardShowsLargeBesideTheMat_data() {
     QTest::newRow("nothing hovered yet") << QString() << QColor();
 }
 
+// A card face that is all one colour.
+Picture TestMatView::colouredFace(const QString& name, const QColor& colour) {
+    QImage image(40, 60, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return Picture::face(name, bytes);
+}
+
+// The colour in the middle of the large picture beside the mat.
+QColor TestMatView::previewCentre(const MatWindow& window) {
+    QImage image(kMatWidth / 15, kMatHeight / 15, QImage::Format_RGB32);
+    QPainter painter(&image);
+    window.scene().render(&painter);
+    return image.pixelColor((CardPreviewItem::kTwips.center() / 15).toPoint());
+}
+
 void TestMatView::hoveredCardShowsLargeBesideTheMat() {
     QFETCH(QString, hovered);
     QFETCH(QColor, expected);
     test::ViewFixture f;
     GameMat& m = f.mat;
     MatWindow window(m);
-    const auto centre = [&window] {
-        QImage image(kMatWidth / 15, kMatHeight / 15, QImage::Format_RGB32);
-        QPainter painter(&image);
-        window.scene().render(&painter);
-        return image.pixelColor((CardPreviewItem::kTwips.center() / 15).toPoint());
-    };
+    const auto centre = [&window] { return previewCentre(window); };
     const QColor cloth = centre();
     Control* slot = m.P2PicMonsterZone[1];
-    QImage green(40, 60, QImage::Format_RGB32);
-    green.fill(Qt::green);
-    QByteArray face;
-    QBuffer buffer(&face);
-    QVERIFY(buffer.open(QIODevice::WriteOnly) && green.save(&buffer, "PNG"));
     if (hovered == QLatin1String("face"))
-        slot->setPicture(Picture::face(QStringLiteral("Card"), face));
+        slot->setPicture(colouredFace(QStringLiteral("Card"), Qt::green));
     else if (hovered == QLatin1String("back"))
         slot->setPicture(Picture::backP2());
     else
@@ -335,6 +407,58 @@ void TestMatView::hoveredCardShowsLargeBesideTheMat() {
         QCOMPARE(shown, expected);
     else
         QVERIFY2(shown.red() > shown.blue() && shown != cloth, qPrintable(shown.name()));
+}
+
+// The description box and the large picture name the same card, also when the last hovered
+// slot changes under them: the hand refills, or a magic card is shown.
+void TestMatView::previewAndDescriptionShowTheSameCard() {
+    test::ViewFixture f;
+    GameMat& m = f.mat;
+    installHover(m);
+    MatWindow window(m);
+    Control& hand = *m.P1PicCard[2];
+    hand.setPicture(colouredFace(QStringLiteral("Old"), Qt::green));
+    hand.setTooltip(QStringLiteral("Old  ATK:100  DEF:100"));
+    QVERIFY(input::mouseMove(f.time, hand));
+    QCOMPARE(previewCentre(window), QColor(Qt::green));
+    input::mouseMove(f.time, *m.P1PicCard[4]);  // an empty slot shows nothing
+    QVERIFY(input::mouseMove(f.time, hand));
+    // The card is played and a new one drawn into the slot.
+    hand.setPicture(colouredFace(QStringLiteral("New"), Qt::blue));
+    hand.setTooltip(QStringLiteral("New  ATK:200  DEF:200"));
+    QCOMPARE(m.LabCardDesc->caption(), QStringLiteral("New  ATK:200  DEF:200"));
+    QCOMPARE(previewCentre(window), QColor(Qt::blue));
+
+    Control& magic = *m.P1PicMagicZone[1];
+    magic.setPicture(Picture::backP1());
+    magic.setTooltip(QStringLiteral("Spark  Magic: Burns"));
+    QVERIFY(input::mouseMove(f.time, magic));
+    QVERIFY(previewCentre(window) != QColor(Qt::red));
+    magic.setPicture(colouredFace(QStringLiteral("Spark"), Qt::red));  // Show Card
+    QCOMPARE(m.LabCardDesc->caption(), QStringLiteral("Spark  Magic: Burns"));
+    QCOMPARE(previewCentre(window), QColor(Qt::red));
+    // Another zone's change leaves both alone.
+    hand.setTooltip(QStringLiteral("Other  ATK:1  DEF:1"));
+    QCOMPARE(m.LabCardDesc->caption(), QStringLiteral("Spark  Magic: Burns"));
+}
+
+// The portrait whose name stands in the name box is the chosen one, however the name got there.
+void TestMatView::chosenPortraitShowsAsChosen() {
+    test::ViewFixture f;
+    ControlScene scene(f.mat, *f.mat.Game_Mat, f.time);
+    const auto chosen = [&] {
+        QList<int> shown;
+        for (int i = 0; i < 5; ++i) {
+            if (static_cast<PortraitItem*>(scene.itemFor(f.mat.ImgGreetPick[i]))->isChosen())
+                shown.append(i);
+        }
+        return shown;
+    };
+    QCOMPARE(chosen(), QList<int>());
+    f.mat.TxtDuelistName->setText(QStringLiteral("Korin"));
+    QCOMPARE(chosen(), QList<int>{2});
+    f.mat.TxtDuelistName->setText(QStringLiteral("Korinna"));
+    QCOMPARE(chosen(), QList<int>());
 }
 
 void TestMatView::gameKeyCodes_data() {
@@ -357,32 +481,49 @@ void TestMatView::gameKeyCodes() {
 void TestMatView::longNamesFitTheirLabels_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<bool>("shrunk");
-    const QString name = QStringLiteral("Maximilian Thunderbrook:");
+    QTest::addColumn<QString>("shown");  // "" for the caption whole
+    const QString spaced = QStringLiteral("Maximilian Thunderbrook of the Western Marches:");
+    const QString oneWord = QStringLiteral("Supercalifragilisticexpialidocious_Warlord:");
     QTest::newRow("a short name keeps the font") << "LabP1Name"
-                                                 << "Korin:" << false;
-    QTest::newRow("the mat's name label") << "LabP1Name" << name << true;
-    QTest::newRow("the battle window's name") << "LabP1BattleName" << name << true;
-    QTest::newRow("the game-end greeting") << "LabMessage1"
-                                           << "Hello " + name << true;
+                                                 << "Korin:"
+                                                 << "";
+    QTest::newRow("the mat's name label, one word") << "LabP1Name" << oneWord << "…";
+    QTest::newRow("the mat's name label, with spaces") << "LabP1Name" << spaced << "…";
+    QTest::newRow("the battle window's name") << "LabP1BattleName" << oneWord << "…";
+    QTest::newRow("the game-end greeting wraps") << "LabMessage1"
+                                                 << "Hello Maximilian Thunderbrook:"
+                                                 << "";
 }
 
+// A name too long for its label is cut with "…" on one line at a size still easy to read, and
+// shows whole in the label's tooltip.
 void TestMatView::longNamesFitTheirLabels() {
     QFETCH(QString, label);
     QFETCH(QString, caption);
-    QFETCH(bool, shrunk);
+    QFETCH(QString, shown);
     test::ViewFixture f;
-    const GameMat& m = f.mat;
-    const Control* control = label == QLatin1String("LabP1Name") ? m.LabP1Name
-                             : label == QLatin1String("LabP1BattleName")
-                                 ? m.frmBattle.LabP1BattleName
-                                 : m.frmGameEnd.LabMessage1;
+    GameMat& m = f.mat;
+    Control* control = label == QLatin1String("LabP1Name")         ? m.LabP1Name
+                       : label == QLatin1String("LabP1BattleName") ? m.frmBattle.LabP1BattleName
+                                                                   : m.frmGameEnd.LabMessage1;
+    control->setCaption(caption);
     const TextStyle style = textStyle(*control);
     const QRectF rect(0, 0, control->width(), control->height());
     const QFont font = style.fittedFont(rect, caption);
-    const QRectF needed = QFontMetricsF(font).boundingRect(rect, style.flags(), caption);
+    const QString text = style.fittedText(rect, caption);
+    const QRectF needed = QFontMetricsF(font).boundingRect(rect, style.flags(), text);
     QVERIFY(needed.width() <= rect.width() && needed.height() <= rect.height());
-    QCOMPARE(font.pixelSize() < style.pixelSize, shrunk);
+    if (shown.isEmpty()) {
+        QCOMPARE(text, caption);
+    } else {
+        QVERIFY2(text.endsWith(shown) && text.size() > 8, qPrintable(text));
+        QVERIFY(caption.startsWith(text.chopped(1)));
+        QVERIFY(font.pixelSize() * 10 >= style.pixelSize * 8);
+    }
+    if (style.elide) {
+        ControlScene scene(m, *control->container(), f.time);
+        QCOMPARE(scene.itemFor(control)->toolTip(), caption);
+    }
 }
 
 QTEST_MAIN(TestMatView)

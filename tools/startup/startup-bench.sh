@@ -1,6 +1,7 @@
 #!/bin/sh
 # The start-up benchmark: starts the real program under Xvfb and prints, from one run, the time
-# to the first window (the splash) and from the click on the splash to the mat, the idle CPU
+# to the first window (the splash) and from the click on the splash to the mat (a click after
+# 5 s, and an early one 0.3 s after the splash appears), the idle CPU
 # over 10 s during the set-up panel, at the mat and minimized with the title scrolling, and the
 # resident memory at the mat; beside them the same figures of a bare Qt Widgets window built
 # here. A last run measures the memory at the mat with a collection of 32,767 cards.
@@ -65,6 +66,7 @@ bare) exec "\$probe" --settle 1 --idle window -- "$work/bare_window" ;;
 game) exec "\$probe" --click --settle 5 --idle setup --idle mat:Return \
           --idle minimized:minimize -- "$work/app/zarnok" ;;
 large) exec "\$probe" --click --settle 5 --idle setup -- "$work/app/zarnok" ;;
+early) exec "\$probe" --click-at 0.3 -- "$work/app/zarnok" ;;
 esac
 EOF
 chmod +x "$work/measure.sh"
@@ -80,6 +82,7 @@ i=0
 while [ "$i" -lt "$runs" ]; do
     fresh && run bare
     fresh && run game
+    fresh && run early
     i=$((i + 1))
 done
 fresh "$work/large.zdb" && run large
@@ -101,7 +104,7 @@ END {
         all[key] = values[key]
     }
     printf "%-22s %10s   %s\n", "figure", "median", "every run"
-    split("bare first_window|game first_window|ratio first_window|game mat|bare idle_window|game idle_setup|game idle_mat|game idle_minimized|bare rss_mb|game rss_mb|large mat|large idle_setup|large rss_mb", keys, "|")
+    split("bare first_window|game first_window|ratio first_window|game mat|early first_window|early mat|bare idle_window|game idle_setup|game idle_mat|game idle_minimized|bare rss_mb|game rss_mb|large mat|large idle_setup|large rss_mb", keys, "|")
     for (k = 1; k in keys; ++k)
         if (keys[k] in median)
             printf "%-22s %10s  %s\n", keys[k], median[keys[k]], all[keys[k]]

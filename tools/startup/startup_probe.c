@@ -2,13 +2,14 @@
  * measured from outside the program:
  *   first_window  seconds from the start to the first painted frame of its first window
  *   mat           seconds from a click on that window to the first painted frame of the next
- *                 window (only with --click)
+ *                 window (only with --click; --click-at S clicks S seconds after the first
+ *                 frame instead of after the settling time)
  *   idle_*        CPU of all its threads over the idle periods asked for, in percent of one
  *                 core (the kernel counts in hundredths of a second: 0.0 is below 0.1%)
  *   rss_mb        its resident memory after the first idle period
  * A frame counts as painted when the server reports damage to the mapped window.
  *
- *   startup_probe [--click] [--settle S] [--idle NAME[:KEY]]... -- COMMAND [ARG]...
+ *   startup_probe [--click] [--click-at S] [--settle S] [--idle NAME[:KEY]]... -- COMMAND [ARG]...
  * Each --idle measures IDLE_SECONDS (10) after first pressing KEY in the last window
  * ("Return"), or minimizing it ("minimize") as a window manager does. */
 #define _GNU_SOURCE
@@ -168,7 +169,7 @@ static void minimize(Window window) {
 
 int main(int argc, char** argv) {
     int clickFirst = 0, commandAt = 0, idleCount = 0;
-    double settle = 2.0;
+    double settle = 2.0, clickAt = -1.0;
     const char* idle[kMaxIdle];
     for (int i = 1; i < argc; ++i) {
         if (!strcmp(argv[i], "--")) {
@@ -176,6 +177,9 @@ int main(int argc, char** argv) {
             break;
         } else if (!strcmp(argv[i], "--click")) {
             clickFirst = 1;
+        } else if (!strcmp(argv[i], "--click-at") && i + 1 < argc) {
+            clickFirst = 1;
+            clickAt = atof(argv[++i]);
         } else if (!strcmp(argv[i], "--settle") && i + 1 < argc) {
             settle = atof(argv[++i]);
         } else if (!strcmp(argv[i], "--idle") && i + 1 < argc && idleCount < kMaxIdle) {
@@ -183,7 +187,9 @@ int main(int argc, char** argv) {
         }
     }
     if (!commandAt || commandAt >= argc)
-        fail("usage: startup_probe [--click] [--settle S] [--idle NAME[:KEY]]... -- COMMAND");
+        fail(
+            "usage: startup_probe [--click] [--click-at S] [--settle S] [--idle NAME[:KEY]]... "
+            "-- COMMAND");
     display = XOpenDisplay(NULL);
     int damageError;
     if (!display || !XDamageQueryExtension(display, &damageEvent, &damageError))
@@ -200,7 +206,7 @@ int main(int argc, char** argv) {
     Window last = waitForPaint(None, start + kTimeout);
     printf("first_window %.3f\n", now() - start);
     if (clickFirst) {
-        pause_for(settle);
+        pause_for(clickAt >= 0 ? clickAt : settle);
         click(last);
         const double clicked = now();
         last = waitForPaint(last, clicked + kTimeout);
