@@ -286,9 +286,10 @@ void TestPlay::closingTheWindowKeepsTheMatAndTheSettings() {
     }
     QSettings settings(home_.filePath(QStringLiteral("config/Zarnok Game/Zarnok.conf")),
                        QSettings::IniFormat);
-    QVERIFY(settings.value(QStringLiteral("Options/DataPath"))
-                .toString()
-                .endsWith(QLatin1String("KorinCards.zdb")));
+    // The database chosen at start stays; a game that found its own keeps "NotSet", so that the
+    // next start looks for the default (and its copy) again.
+    QCOMPARE(settings.value(QStringLiteral("Options/DataPath")).toString(),
+             database_.isEmpty() ? QStringLiteral("NotSet") : database_);
     QCOMPARE(settings.value(QStringLiteral("Options/Volume")).toInt(), kVolume);
     QCOMPARE(settings.value(QStringLiteral("Options/BattleSpeed")).toString(),
              QStringLiteral("instant"));
