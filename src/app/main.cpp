@@ -66,8 +66,8 @@ int main(int argc, char* argv[]) {
 
     // The splash comes first, on time of its own. Once it is on screen the game is built in the
     // quiet moments while the intro plays, a step at a time, so that a click waits for one step
-    // at most: the settings, the mat and its windows; the mat's first frame, painted off screen;
-    // the music's player. A click before the first step builds the mat then.
+    // at most: the settings, the mat and its windows; then the mat's first frame, painted off
+    // screen. A click before the first step builds the mat then.
     zarnok::QtScheduler splashTime;
     std::unique_ptr<zarnok::Program> program;
     std::unique_ptr<zarnok::ScreenReport> report;
@@ -90,7 +90,6 @@ int main(int argc, char* argv[]) {
         QTimer::singleShot(0, qApp, [&program] {
             if (!program->window().isVisible())
                 program->window().prepareFirstFrame();
-            QTimer::singleShot(0, qApp, [&program] { program->prepareMusic(); });
         });
     };
     const auto openMat = [&] {

@@ -27,8 +27,6 @@ public:
     Program(const QString& appDir, const QString& dbPath);
 
     void start();
-    // Makes the music's player ahead of the first song, in a quiet moment.
-    void prepareMusic() { audio_.prepare(); }
     // The card database the game meant to use could not be made ready: once the mat shows, the
     // player reads why and chooses one in the database file dialog, before the decks load.
     void askForDatabaseFirst(const QString& reason) { databaseProblem_ = reason; }
