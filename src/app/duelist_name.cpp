@@ -9,29 +9,35 @@
 
 namespace zarnok {
 
+namespace {
+
+// An input of its own, after the one that showed the panel.
+void offerLastName(Program& program) {
+    const QString name = settings::readDuelistName();
+    if (name.isEmpty())
+        return;
+    QTimer::singleShot(0, program.mat().PicEnterName, [&program, name] {
+        input::type(program.scheduler(), *program.mat().TxtDuelistName, name);
+    });
+}
+
+}  // namespace
+
 void rememberDuelistName(Program& program) {
-    GameMat& mat = program.mat();
-    Control* panel = mat.PicEnterName;
-    bool offered = false, kept = false;
-    QObject::connect(panel, &Control::changed, panel,
-                     [&program, &mat, panel, offered, kept]() mutable {
-                         if (replay::isReplaying(program))
-                             return;
-                         if (!offered && panel->isReachable()) {
-                             offered = true;
-                             const QString name = settings::readDuelistName();
-                             // An input of its own, after the one that showed the panel.
-                             if (!name.isEmpty()) {
-                                 QTimer::singleShot(0, panel, [&program, &mat, name] {
-                                     input::type(program.scheduler(), *mat.TxtDuelistName, name);
-                                 });
-                             }
-                         }
-                         if (offered && !kept && !panel->isEnabled()) {
-                             kept = true;
-                             settings::writeDuelistName(mat.TxtDuelistName->text());
-                         }
-                     });
+    Control* panel = program.mat().PicEnterName;
+    const auto watch = [&program, panel, offered = false, kept = false]() mutable {
+        if (replay::isReplaying(program))
+            return;
+        if (!offered && panel->isReachable()) {
+            offered = true;
+            offerLastName(program);
+        }
+        if (offered && !kept && !panel->isEnabled()) {
+            kept = true;
+            settings::writeDuelistName(program.mat().TxtDuelistName->text());
+        }
+    };
+    QObject::connect(panel, &Control::changed, panel, watch);
 }
 
 }  // namespace zarnok

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QProcess>
 #include <QTextStream>
+#include <QTimer>
 #include <memory>
 
 #include "app/app_settings.h"
@@ -70,9 +71,10 @@ int main(int argc, char* argv[]) {
     const RecordOrReplay recordOrReplay = parseCommandLine();
     const zarnok::GameFolders folders = zarnok::gameFolders(QCoreApplication::applicationDirPath());
 
-    // The splash comes first, on time of its own. The audio back end, the settings, the mat and
-    // its windows are built once it is on screen, while the intro plays, or at the click that
-    // closes it if that comes sooner.
+    // The splash comes first, on time of its own. Once it is on screen the game is built in the
+    // quiet moments while the intro plays, a step at a time, so that a click waits for one step
+    // at most: the settings, the mat and its windows; then the mat's first frame, painted off
+    // screen. A click before the first step builds the mat then.
     zarnok::QtScheduler splashTime;
     std::unique_ptr<zarnok::Program> program;
     std::unique_ptr<zarnok::ScreenReport> report;
@@ -90,8 +92,14 @@ int main(int argc, char* argv[]) {
             program->askForDatabaseFirst(database.failure);
         program->onQuit = [&instance] { instance.release(); };
         report = std::make_unique<zarnok::ScreenReport>(program->mat(), program->window().view());
-        program->window().prepareFirstFrame();
         recordOrReplay.startOn(*program);
+    };
+    const auto prepareGame = [&] {
+        buildGame();
+        QTimer::singleShot(0, qApp, [&program] {
+            if (!program->window().isVisible())
+                program->window().prepareFirstFrame();
+        });
     };
     const auto openMat = [&] {
         buildGame();
@@ -99,7 +107,7 @@ int main(int argc, char* argv[]) {
     };
     // A replay is watched from its first input on: no intro before it.
     if (recordOrReplay.replay.isEmpty())
-        zarnok::showSplash(splashTime, folders.appDir, openMat, buildGame);
+        zarnok::showSplash(splashTime, folders.appDir, openMat, prepareGame);
     else
         openMat();
     const int code = QApplication::exec();

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QLoggingCategory>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -106,6 +107,8 @@ void Program::start() {
             statistics_.load();
             Form_Load(mat_);
         });
+        // The music's player is made in the next quiet moment, well before the first song.
+        QTimer::singleShot(0, &window_, [this] { audio_.prepare(); });
     };
     window_.show();
 }

@@ -15,15 +15,24 @@ void chooseMediaBackend() {
 }
 
 QtAudioDevice::QtAudioDevice(Scheduler& scheduler, QObject* parent)
-    : QObject(parent), scheduler_(scheduler) {
-    player_.setAudioOutput(&output_);
-    connect(&player_, &QMediaPlayer::mediaStatusChanged, this, &QtAudioDevice::mediaStatusChanged);
-    connect(&player_, &QMediaPlayer::errorOccurred, this, &QtAudioDevice::failed);
+    : QObject(parent), scheduler_(scheduler) {}
+
+void QtAudioDevice::prepare() {
+    if (player_)
+        return;
+    player_ = std::make_unique<QMediaPlayer>();
+    output_ = std::make_unique<QAudioOutput>();
+    output_->setVolume(volume_);
+    player_->setAudioOutput(output_.get());
+    connect(player_.get(), &QMediaPlayer::mediaStatusChanged, this,
+            &QtAudioDevice::mediaStatusChanged);
+    connect(player_.get(), &QMediaPlayer::errorOccurred, this, &QtAudioDevice::failed);
 }
 
 void QtAudioDevice::open() {
+    prepare();
     playing_ = broken_ = false;
-    player_.setSource(QUrl::fromLocalFile(fileName_));
+    player_->setSource(QUrl::fromLocalFile(fileName_));
 }
 
 void QtAudioDevice::play() {
@@ -33,14 +42,17 @@ void QtAudioDevice::play() {
         finish(false);
         return;
     }
-    player_.play();
+    prepare();
+    player_->play();
 }
 
 void QtAudioDevice::close() {
     const bool wasPlaying = playing_;
     playing_ = broken_ = false;
-    player_.stop();
-    player_.setSource(QUrl());
+    if (player_) {
+        player_->stop();
+        player_->setSource(QUrl());
+    }
     // Closing a playing song completes it: "Next Song" moves on through this report.
     if (wasPlaying)
         finish();
@@ -48,8 +60,10 @@ void QtAudioDevice::close() {
 
 void QtAudioDevice::setVolume(int percent) {
     // The slider follows the ear (a logarithmic scale), as volume sliders do.
-    output_.setVolume(static_cast<float>(QAudio::convertVolume(
-        percent / double(kFullVolume), QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale)));
+    volume_ = static_cast<float>(QAudio::convertVolume(
+        percent / double(kFullVolume), QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale));
+    if (output_)
+        output_->setVolume(volume_);
 }
 
 void QtAudioDevice::mediaStatusChanged(QMediaPlayer::MediaStatus status) {

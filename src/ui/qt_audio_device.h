@@ -6,6 +6,7 @@
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QObject>
+#include <memory>
 
 #include "music/audio_device.h"
 
@@ -27,6 +28,9 @@ public:
     void play() override;
     void close() override;
     void setVolume(int percent) override;
+    // Makes the player now, if it is not made yet. Qt's media back end takes a noticeable time
+    // to start, so the player is made at its first use or in a quiet moment before it.
+    void prepare();
 
 signals:
     // A song ended, failed, or a playing song was closed; onCompleted or onFailed follows as a
@@ -39,8 +43,9 @@ private:
     void finish(bool played = true);
 
     Scheduler& scheduler_;
-    QMediaPlayer player_;
-    QAudioOutput output_;
+    std::unique_ptr<QMediaPlayer> player_;
+    std::unique_ptr<QAudioOutput> output_;
+    float volume_ = 1;
     QString fileName_;
     bool playing_ = false;  // from "Play" until the song ends or is closed
     bool broken_ = false;   // the open file cannot be played

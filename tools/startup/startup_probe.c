@@ -50,8 +50,19 @@ static void fail(const char* what) {
     exit(1);
 }
 
-/* Every new top-level window gets a damage watch before it can be mapped and painted. */
+/* A window may be gone by the time the probe asks about it: that is no failure of the probe. */
+static int ignoreErrors(Display* d, XErrorEvent* e) {
+    (void)d;
+    (void)e;
+    return 0;
+}
+
+/* Every new top-level window gets a damage watch before it can be mapped and painted; windows
+ * that only take input (toolkits make some) cannot be painted. */
 static void watch(Window window) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.class == InputOnly)
+        return;
     if (windowCount < kMaxWindows) {
         windows[windowCount++] = window;
         XDamageCreate(display, window, XDamageReportNonEmpty);
@@ -194,6 +205,7 @@ int main(int argc, char** argv) {
     int damageError;
     if (!display || !XDamageQueryExtension(display, &damageEvent, &damageError))
         fail("no X display with the DAMAGE extension");
+    XSetErrorHandler(ignoreErrors);
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
 
