@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QLoggingCategory>
@@ -11,8 +12,10 @@
 #include "app/user_data_folder.h"
 #include "carddb/deck_loader.h"
 #include "duel/game.h"
+#include "duel/game_end.h"
 #include "duel/mat_fields.h"
 #include "duel/mat_setup.h"
+#include "duel/saved_duel.h"
 #include "engine/input.h"
 #include "ui/twips_view.h"
 
@@ -28,6 +31,10 @@ GameMat& withSavedVolume(GameMat& mat) {
     return mat;
 }
 
+QString savedDuelPath() {
+    return userDataFolder() + QStringLiteral("/saved-duel.json");
+}
+
 }  // namespace
 
 Program::Program(const QString& appDir, const QString& dbPath)
@@ -36,6 +43,7 @@ Program::Program(const QString& appDir, const QString& dbPath)
       recorder_(scheduler_, dialogs_),
       audio_(scheduler_),
       mat_(Services{scheduler_, random_, recorder_, audio_}, appDir, dbPath),
+      keeper_(mat_),
       window_(withSavedVolume(mat_)),
       battle_(
           mat_, *mat_.frmBattle.window, [this] { return mat_.frmBattle.modal; },
@@ -48,14 +56,17 @@ Program::Program(const QString& appDir, const QString& dbPath)
       menu_(new GameMenu(window_, mat_, statistics_, recording_, settings::settingsFile())) {
     mat_.frmBattle.speed = settings::readBattleSpeed();
     menu_->onSpeedChanged = [this](BattleSpeed speed) {
-        settings::writeBattleSpeed(speed);
+        if (!watchOnly_)
+            settings::writeBattleSpeed(speed);
         recorder_.noteSpeed(speed);
     };
     mat_.recordGame = [this](const QString& duelist, bool won, qint64 margin) {
-        statistics_.record(duelist, won, margin);
+        if (!watchOnly_)
+            statistics_.record(duelist, won, margin);
         menu_->statisticsChanged();
         return summaryText(duelist, statistics_.duelists().value(duelist));
     };
+    menu_->onNewGame = [this] { newGame(); };
     recording_.recordDuel = [this] { replay::recordChosenFile(*this); };
     recording_.replayDuel = [this] { replay::replayChosenFile(*this); };
     scheduler_.setFailureReporter([this](const QString& failure) { recorder_.message(failure); });
@@ -78,6 +89,8 @@ void Program::start() {
             reportDatabaseProblem();
             statistics_.load();
             Form_Load(mat_);
+            if (!watchOnly_)
+                bringBackDuel(mat_, savedDuelPath());
         });
     };
     window_.show();
@@ -91,9 +104,29 @@ void Program::reportDatabaseProblem() {
 }
 
 void Program::closeMat() {
-    if (const auto failure = settings::writeAtClose(mat_.DbPath, mat_.mmcAudio.volume()))
-        dialogs_.message(*failure);
+    if (!watchOnly_) {
+        if (const auto failure = settings::writeAtClose(mat_.DbPath, mat_.mmcAudio.volume()))
+            dialogs_.message(*failure);
+        keepDuel();
+    }
     input::close(scheduler_, *mat_.Game_Mat);
+}
+
+// The duel under way comes back at the next start, as the game last waited for input.
+void Program::keepDuel() {
+    const QJsonObject duel = keeper_.duelToKeep();
+    if (duel.isEmpty())
+        return;
+    const QString failure = saveDuel(savedDuelPath(), duel);
+    if (!failure.isEmpty())
+        dialogs_.message(QStringLiteral("The duel could not be saved to %1: %2")
+                             .arg(QDir::toNativeSeparators(savedDuelPath()), failure));
+}
+
+// A new duel begins only while the game waits for input (the menu has asked the player).
+void Program::newGame() {
+    if (scheduler_.isAtRest() && recorder_.hasBegun())
+        scheduler_.runEvent([this] { startNewDuel(mat_); });
 }
 
 void Program::quitNow() {

@@ -2,6 +2,8 @@
 // it shows, and where the game-end dialog puts the duelist's record.
 #include <QAction>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -48,6 +50,7 @@ private slots:
     void speedEntriesSetTheMat_data();
     void speedEntriesSetTheMat();
     void recordingEntriesFollowTheRecorder();
+    void leavingADuelIsAsked();
     void helpHoldsThePlayersSections_data();
     void helpHoldsThePlayersSections();
     void gameEndRecordLeavesTheDesignedTextsFree();
@@ -107,6 +110,34 @@ void TestGameMenu::recordingEntriesFollowTheRecorder() {
     record->trigger();
     replay->trigger();
     QCOMPARE(calls, (QStringList{QStringLiteral("record"), QStringLiteral("replay")}));
+}
+
+// During a duel, "Replay…" and "New Game" ask first; the duel is left only on "Yes".
+void TestGameMenu::leavingADuelIsAsked() {
+    MenuFixture f;
+    QStringList calls;
+    f.recording.replayDuel = [&calls] { calls.append(QStringLiteral("replay")); };
+    f.menu.onNewGame = [&calls] { calls.append(QStringLiteral("new")); };
+    f.menu.followState();
+    f.mat.PicEnterName->setEnabled(false);  // the duelist has named himself
+    QStringList asked;
+    auto answer = [&asked](QMessageBox::StandardButton button) {
+        QTimer::singleShot(0, [&asked, button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            asked.append(box->text());
+            box->button(button)->click();
+        });
+    };
+    for (const QString& entry : {QStringLiteral("Replay…"), QStringLiteral("New Game")}) {
+        answer(QMessageBox::No);
+        f.entry(entry)->trigger();
+        answer(QMessageBox::Yes);
+        f.entry(entry)->trigger();
+    }
+    QCOMPARE(calls, (QStringList{QStringLiteral("replay"), QStringLiteral("new")}));
+    QCOMPARE(asked.size(), 4);
+    QVERIFY(asked[0].contains(QLatin1String("replay")));
 }
 
 void TestGameMenu::helpHoldsThePlayersSections_data() {
