@@ -15,8 +15,10 @@
 #include "app/user_data_folder.h"
 #include "carddb/deck_loader.h"
 #include "duel/game.h"
+#include "duel/game_end.h"
 #include "duel/mat_fields.h"
 #include "duel/mat_setup.h"
+#include "duel/saved_duel.h"
 #include "engine/input.h"
 #include "ui/accessibility.h"
 #include "ui/twips_view.h"
@@ -33,6 +35,10 @@ GameMat& withSavedVolume(GameMat& mat) {
     return mat;
 }
 
+QString savedDuelPath() {
+    return userDataFolder() + QStringLiteral("/saved-duel.json");
+}
+
 }  // namespace
 
 Program::Program(const QString& appDir, const QString& dbPath)
@@ -41,6 +47,7 @@ Program::Program(const QString& appDir, const QString& dbPath)
       recorder_(scheduler_, dialogs_),
       audio_(scheduler_),
       mat_(Services{scheduler_, random_, recorder_, audio_}, appDir, dbPath),
+      keeper_(mat_),
       window_(withSavedVolume(mat_)),
       battle_(
           mat_, *mat_.frmBattle.window, [this] { return mat_.frmBattle.modal; },
@@ -56,6 +63,8 @@ Program::Program(const QString& appDir, const QString& dbPath)
     mat_.frmBattle.speed = settings::readBattleSpeed();
     menu_->onSpeedChanged = [this, told = false](BattleSpeed speed) mutable {
         recorder_.noteSpeed(speed);
+        if (watchOnly_)
+            return;
         const auto failure = settings::writeBattleSpeed(speed);
         if (failure && !std::exchange(told, true))
             dialogs_.message(
@@ -64,10 +73,12 @@ Program::Program(const QString& appDir, const QString& dbPath)
                     .arg(QDir::toNativeSeparators(settings::settingsFile()), *failure));
     };
     mat_.recordGame = [this](const QString& duelist, bool won, qint64 margin) {
-        statistics_.record(duelist, won, margin);
+        if (!watchOnly_)
+            statistics_.record(duelist, won, margin);
         menu_->statisticsChanged();
         return summaryText(duelist, statistics_.duelists().value(duelist));
     };
+    menu_->onNewGame = [this] { newGame(); };
     recording_.recordDuel = [this] { replay::recordChosenFile(*this); };
     recording_.replayDuel = [this] {
         if (replay::isReplaying(*this))
@@ -106,6 +117,8 @@ void Program::start() {
             reportDatabaseProblem();
             statistics_.load();
             Form_Load(mat_);
+            if (!watchOnly_)
+                bringBackDuel(mat_, savedDuelPath());
         });
         // The music's player is made in the next quiet moment, well before the first song.
         QTimer::singleShot(0, &window_, [this] { audio_.prepare(); });
@@ -121,10 +134,30 @@ void Program::reportDatabaseProblem() {
 }
 
 void Program::closeMat() {
-    const QString dataPath = settingAtClose(dataPathSetting_, startDbPath_, mat_.DbPath);
-    if (const auto failure = settings::writeAtClose(dataPath, mat_.mmcAudio.volume()))
-        dialogs_.message(*failure);
+    if (!watchOnly_) {
+        const QString dataPath = settingAtClose(dataPathSetting_, startDbPath_, mat_.DbPath);
+        if (const auto failure = settings::writeAtClose(dataPath, mat_.mmcAudio.volume()))
+            dialogs_.message(*failure);
+        keepDuel();
+    }
     input::close(scheduler_, *mat_.Game_Mat);
+}
+
+// The duel under way comes back at the next start, as the game last waited for input.
+void Program::keepDuel() {
+    const QJsonObject duel = keeper_.duelToKeep();
+    if (duel.isEmpty())
+        return;
+    const QString failure = saveDuel(savedDuelPath(), duel);
+    if (!failure.isEmpty())
+        dialogs_.message(QStringLiteral("The duel could not be saved to %1: %2")
+                             .arg(QDir::toNativeSeparators(savedDuelPath()), failure));
+}
+
+// A new duel begins only while the game waits for input (the menu has asked the player).
+void Program::newGame() {
+    if (scheduler_.isAtRest() && recorder_.hasBegun())
+        scheduler_.runEvent([this] { startNewDuel(mat_); });
 }
 
 void Program::quitNow() {

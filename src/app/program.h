@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "app/duel_recorder.h"
+#include "duel/duel_keeper.h"
 #include "duel/game_mat.h"
 #include "duel/statistics.h"
 #include "engine/qt_scheduler.h"
@@ -50,11 +51,18 @@ public:
     // Ends the program at once: no close handling, no settings written.
     [[noreturn]] void quitNow();
 
+    // A replay is watched only: it writes no statistics, no settings and no saved duel, and
+    // leaves the duel saved by a closed game for the next start.
+    void watchOnly() { watchOnly_ = true; }
+    bool isWatchOnly() const { return watchOnly_; }
+
     // The mat as JSON into the file ZARNOK_STATE_FILE names, when it names one.
     void writeStateFile() const;
 
 private:
     void closeMat();
+    void keepDuel();
+    void newGame();
     void reportDatabaseProblem();
 
     QtScheduler scheduler_;
@@ -63,12 +71,14 @@ private:
     DuelRecorder recorder_;
     QtAudioDevice audio_;
     GameMat mat_;
+    DuelKeeper keeper_;
     MatWindow window_;
     FormWindow battle_;
     FormWindow gameEnd_;
     QString databaseProblem_;
     QString dataPathSetting_;  // as read at start
     QString startDbPath_;      // the database it gave
+    bool watchOnly_ = false;
     Statistics statistics_;
     RecordingHooks recording_;  // what the menu's "Record…" and "Replay…" run
     GameMenu* menu_;            // owned by the window

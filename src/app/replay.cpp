@@ -47,6 +47,7 @@ bool startReplay(Program& program, const QString& path) {
         program.window().close();
         return true;
     }
+    program.watchOnly();
     program.random().fixSeed(replay->seed());
     DuelReplay* playing = replay.release();
     playing->setParent(&program.window());

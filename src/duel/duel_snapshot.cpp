@@ -266,7 +266,7 @@ QJsonObject takeSnapshot(const GameMat& mat) {
             {QStringLiteral("random"), mat.random.state()}};
 }
 
-bool restoreSnapshot(GameMat& mat, const QJsonObject& snapshot, QString* problem) {
+bool isUsableSnapshot(const GameMat& mat, const QJsonObject& snapshot, QString* problem) {
     if (snapshot[QLatin1String("version")].toInt() != kDuelSnapshotVersion)
         return refuse(problem, QStringLiteral("it was saved by another version of the game"));
     const QJsonObject controls = snapshot[QLatin1String("controls")].toObject();
@@ -275,13 +275,21 @@ bool restoreSnapshot(GameMat& mat, const QJsonObject& snapshot, QString* problem
             return refuse(problem, QStringLiteral("it lacks %1").arg(control->fullName()));
     }
     const QJsonObject fields = snapshot[QLatin1String("fields")].toObject();
-    auto p1 = deckFrom(fields[QLatin1String("P1Deck")]);
-    auto p2 = deckFrom(fields[QLatin1String("P2Deck")]);
-    if (!p1 || !p2)
+    if (!deckFrom(fields[QLatin1String("P1Deck")]) || !deckFrom(fields[QLatin1String("P2Deck")]))
         return refuse(problem, QStringLiteral("its decks cannot be read"));
-    if (!mat.random.restoreState(snapshot[QLatin1String("random")].toString()))
+    if (!Random().restoreState(snapshot[QLatin1String("random")].toString()))
         return refuse(problem, QStringLiteral("its random draws cannot be read"));
-    restoreFields(mat, fields, std::move(*p1), std::move(*p2));
+    return true;
+}
+
+bool restoreSnapshot(GameMat& mat, const QJsonObject& snapshot, QString* problem) {
+    if (!isUsableSnapshot(mat, snapshot, problem))
+        return false;
+    const QJsonObject controls = snapshot[QLatin1String("controls")].toObject();
+    const QJsonObject fields = snapshot[QLatin1String("fields")].toObject();
+    mat.random.restoreState(snapshot[QLatin1String("random")].toString());
+    restoreFields(mat, fields, *deckFrom(fields[QLatin1String("P1Deck")]),
+                  *deckFrom(fields[QLatin1String("P2Deck")]));
     // Every picture is looked up before any control is restored: a lookup shows in DBPicture.
     Pictures pictures(mat);
     std::vector<Picture> shown;

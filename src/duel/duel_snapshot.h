@@ -14,6 +14,8 @@ class GameMat;
 constexpr int kDuelSnapshotVersion = 1;
 
 QJsonObject takeSnapshot(const GameMat& mat);
+// Whether restoreSnapshot would take it; the reason when not.
+bool isUsableSnapshot(const GameMat& mat, const QJsonObject& snapshot, QString* problem);
 // Puts the snapshot's duel on the mat. False, with the reason, when it is not a snapshot this
 // version can use; the mat is then left as it was. The card pictures come from the card
 // database, the window's state (minimized or not) and the music stay as they are.

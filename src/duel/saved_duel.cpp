@@ -66,13 +66,14 @@ bool bringBackDuel(GameMat& mat, const QString& path) {
         return false;
     QString problem;
     const std::optional<QJsonObject> snapshot = readSnapshot(path, &problem);
-    if (!snapshot || !restoreSnapshot(mat, *snapshot, &problem)) {
+    if (!snapshot || !isUsableSnapshot(mat, *snapshot, &problem)) {
         keepAside(mat, path, problem);
         return false;
     }
+    // The file goes before the mat changes: a duel comes back once.
     if (!QFile::remove(path))
         qCWarning(lcSavedDuel) << "cannot remove" << path;
-    return true;
+    return restoreSnapshot(mat, *snapshot, &problem);
 }
 
 }  // namespace zarnok

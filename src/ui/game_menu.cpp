@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "duel/game_mat.h"
+#include "duel/saved_duel.h"
 #include "duel/statistics.h"
 #include "ui/control_scene.h"
 #include "ui/help_text.h"
@@ -65,6 +66,7 @@ GameMenu::GameMenu(MatWindow& window, GameMat& mat, Statistics& statistics,
       speeds_(new QActionGroup(this)),
       mark_(new RecordingMarkItem) {
     menu_->setStyleSheet(QString::fromLatin1(kMenuStyle));
+    addEntry(QStringLiteral("&New Game"), QKeySequence(Qt::CTRL | Qt::Key_N), &GameMenu::newGame);
     addEntry(QStringLiteral("&Statistics…"), QKeySequence(Qt::CTRL | Qt::Key_T),
              &GameMenu::showStatistics);
     addSpeeds();
@@ -147,7 +149,9 @@ void GameMenu::addRecording() {
             recording_.recordDuel();
     });
     connect(replay_, &QAction::triggered, this, [this] {
-        if (recording_.replayDuel)
+        if (recording_.replayDuel &&
+            mayLeaveDuel(QStringLiteral("Leave the duel under way to watch a replay? It is kept "
+                                        "and comes back the next time you start the game.")))
             recording_.replayDuel();
     });
 }
@@ -182,6 +186,19 @@ void GameMenu::recordingChanged() {
 void GameMenu::replayEnded() {
     mark_->replayEnded();
     followState();
+}
+
+void GameMenu::newGame() {
+    if (onNewGame &&
+        mayLeaveDuel(QStringLiteral("Leave the duel under way and start a new one? It counts in "
+                                    "no statistics.")))
+        onNewGame();
+}
+
+// Leaving a duel under way is the player's choice.
+bool GameMenu::mayLeaveDuel(const QString& question) {
+    return !isDuelUnderway(mat_) ||
+           QMessageBox::question(&window_, QStringLiteral("Zarnok"), question) == QMessageBox::Yes;
 }
 
 void GameMenu::statisticsChanged() {

@@ -43,6 +43,8 @@ public:
 
     // Runs when the player picks a battle speed (after the mat has it).
     std::function<void(BattleSpeed)> onSpeedChanged;
+    // "New Game": the program starts a new duel (asking first when one is under way).
+    std::function<void()> onNewGame;
 
 private:
     QAction* addEntry(const QString& text, const QKeySequence& keys, void (GameMenu::*run)());
@@ -50,6 +52,8 @@ private:
     void addSpeeds();
     void addRecording();
     void openAt(const QPointF& twips);
+    void newGame();
+    bool mayLeaveDuel(const QString& question);
     void showStatistics();
     void showHelp();
     void toggleFullScreen();

@@ -12,6 +12,8 @@
 
 #include <X11/Xlib.h>
 
+#include "duel_part.h"
+
 namespace {
 
 struct Seen {
@@ -48,6 +50,7 @@ private slots:
     void closingTheWindowKeepsTheMatAndTheSettings();
     void theRecordingReplaysToTheSameMat();
     void theRecordingPlaysBackInTheWindow();
+    void theClosedDuelComesBack();
     void cleanupTestCase();
 
 private:
@@ -59,6 +62,9 @@ private:
     void closeMatWindow();
     void startGame(const QStringList& arguments);
     QJsonObject playedMat() const;
+    QString savedDuel() const {
+        return home_.filePath(QStringLiteral("data/Zarnok Game/saved-duel.json"));
+    }
     static void compareMats(const QJsonObject& replayed, const QJsonObject& played);
 
     QTemporaryDir home_;
@@ -350,6 +356,8 @@ void TestPlay::theRecordingPlaysBackInTheWindow() {
                home_.filePath(QStringLiteral("replayed.json")));
     game_.setProcessEnvironment(env);
     seen_.clear();
+    // A replay is watched only: the settings stay as they are, the saved duel waits.
+    settingsFile().setValue(QStringLiteral("Options/Volume"), kVolume + 1);
     startGame({QStringLiteral("--replay"), recording_});
     QVERIFY(waitFor(QStringLiteral("P1PicMonsterZone 0"),
                     [this](const Seen& s) { return s.what == card_; }));
@@ -360,6 +368,30 @@ void TestPlay::theRecordingPlaysBackInTheWindow() {
     QFile stateFile(home_.filePath(QStringLiteral("replayed.json")));
     QVERIFY(stateFile.open(QIODevice::ReadOnly));
     compareMats(QJsonDocument::fromJson(stateFile.readAll()).object(), played);
+    QCOMPARE(settingsFile().value(QStringLiteral("Options/Volume")).toInt(), kVolume + 1);
+    settingsFile().setValue(QStringLiteral("Options/Volume"), kVolume);
+    QVERIFY(QFileInfo::exists(savedDuel()));
+}
+
+// The next start brings the closed duel back after the splash, as the player left it.
+void TestPlay::theClosedDuelComesBack() {
+    if (database_.isEmpty())
+        QSKIP("an installed game keeps its duel in the home the install test gives it");
+    const QJsonObject played = playedMat();
+    QVERIFY(QFileInfo::exists(savedDuel()));
+    game_.setProcessEnvironment(environment());
+    seen_.clear();
+    startGame({});
+    if (!dragged_.isEmpty()) {
+        QVERIFY(waitFor(QStringLiteral("P1PicMonsterZone 0"),
+                        [this](const Seen& s) { return s.what == card_; }));
+    }
+    QVERIFY(waitFor(QStringLiteral("P1CmdDeal"),
+                    [](const Seen& s) { return s.what == QLatin1String("Your Turn"); }));
+    QVERIFY(!QFileInfo::exists(savedDuel()));
+    closeMatWindow();
+    QVERIFY(game_.waitForFinished(kPatienceMs));
+    compareMats(zarnok::test::duelPart(playedMat()), zarnok::test::duelPart(played));
 }
 
 void TestPlay::cleanupTestCase() {

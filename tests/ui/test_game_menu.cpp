@@ -55,6 +55,7 @@ private slots:
     void speedEntriesSetTheMat_data();
     void speedEntriesSetTheMat();
     void recordingEntriesFollowTheRecorder();
+    void leavingADuelIsAsked();
     void helpHoldsThePlayersSections_data();
     void helpHoldsThePlayersSections();
     void helpNamesEveryMenuEntry();
@@ -126,6 +127,34 @@ void TestGameMenu::recordingEntriesFollowTheRecorder() {
     replaying = false;
     f.menu.followState();
     QCOMPARE(replay->text().remove(u'&'), QStringLiteral("Replay…"));
+}
+
+// During a duel, "Replay…" and "New Game" ask first; the duel is left only on "Yes".
+void TestGameMenu::leavingADuelIsAsked() {
+    MenuFixture f;
+    QStringList calls;
+    f.recording.replayDuel = [&calls] { calls.append(QStringLiteral("replay")); };
+    f.menu.onNewGame = [&calls] { calls.append(QStringLiteral("new")); };
+    f.menu.followState();
+    f.mat.PicEnterName->setEnabled(false);  // the duelist has named himself
+    QStringList asked;
+    auto answer = [&asked](QMessageBox::StandardButton button) {
+        QTimer::singleShot(0, [&asked, button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            asked.append(box->text());
+            box->button(button)->click();
+        });
+    };
+    for (const QString& entry : {QStringLiteral("Replay…"), QStringLiteral("New Game")}) {
+        answer(QMessageBox::No);
+        f.entry(entry)->trigger();
+        answer(QMessageBox::Yes);
+        f.entry(entry)->trigger();
+    }
+    QCOMPARE(calls, (QStringList{QStringLiteral("replay"), QStringLiteral("new")}));
+    QCOMPARE(asked.size(), 4);
+    QVERIFY(asked[0].contains(QLatin1String("replay")));
 }
 
 void TestGameMenu::helpHoldsThePlayersSections_data() {

@@ -75,7 +75,7 @@ std::optional<Violation> showsOwnCard(const GameMat& mat, const Side& side, cons
 }  // namespace
 
 Invariants::Invariants(GameMat& mat, VirtualScheduler& scheduler)
-    : mat_(mat), scheduler_(scheduler) {
+    : mat_(mat), scheduler_(scheduler), calmSinceMs_(scheduler.elapsedMs()) {
     p1Life_ = wholeNumber(mat.P1LabLifePts).value_or(kStartingLife);
     p2Life_ = wholeNumber(mat.P2LabLifePts).value_or(kStartingLife);
     scoreBase_ = GameMat::number(mat.LabP1Score) + GameMat::number(mat.LabP2Score);
@@ -88,7 +88,6 @@ Invariants::Invariants(GameMat& mat, VirtualScheduler& scheduler)
 }
 
 std::optional<Violation> Invariants::check() {
-    ++checks_;
     for (auto part :
          {&Invariants::modal, &Invariants::cardSlots, &Invariants::decks, &Invariants::scores}) {
         if (auto violation = (this->*part)())

@@ -29,7 +29,6 @@ public:
     void setScoreCheck(bool on) { scoreCheck_ = on; }
     // Every invariant, in the order above; the first one broken.
     std::optional<Violation> check();
-    qint64 checks() const { return checks_; }
 
 private:
     std::optional<Violation> stuck();
@@ -43,8 +42,7 @@ private:
     GameMat& mat_;
     VirtualScheduler& scheduler_;
     bool scoreCheck_ = false;
-    qint64 checks_ = 0;
-    qint64 calmSinceMs_ = 0;  // the last check that found no game timer running
+    qint64 calmSinceMs_;  // the last check that found no game timer running (or the start)
     qint64 p1Life_ = 0, p2Life_ = 0;
     qint64 gamesEnded_ = 0, scoreBase_ = 0;
     bool gameEndShown_ = false;

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QLoggingCategory>
+#include <memory>
 
 #include "duel/mat_setup.h"
 
@@ -39,7 +40,7 @@ Monkey::Game Monkey::play(quint32 seed, const QStringList* script) {
     Game game;
     driver.scheduler().setFailureReporter([&game](const QString&) { ++game.errors; });
     driver.start();
-    MonkeyInput hand(driver.mat(), seed ^ 0x9e3779b9u);
+    auto hand = std::make_unique<MonkeyInput>(driver.mat(), seed ^ 0x9e3779b9u);
     int afterEnd = 0;
     bool settled = false;
     for (int n = 0;; ++n) {
@@ -55,18 +56,21 @@ Monkey::Game Monkey::play(quint32 seed, const QStringList* script) {
             settled = true;
         } else if (game.ended) {
             line = ++afterEnd > kInputsAtGameEnd ? QStringLiteral("click frmGameEnd.CmdContinue")
-                                                 : hand.afterGameEnd();
+                                                 : hand->afterGameEnd();
         } else {
-            line = hand.next();
+            line = hand->next();
         }
         game.script.append(line);
+        const int restarts = driver.restarts();
         driver.execute(line, n + 1);
+        if (driver.restarts() != restarts)  // the hand now plays on the mat that came back
+            hand = std::make_unique<MonkeyInput>(driver.mat(), seed ^ (0x9e3779b9u + restarts));
         game.violation = driver.stuck() ? driver.stuck() : driver.invariants().check();
+        ++game.checks;  // on the mat of the moment: a restart brings a new one
         game.ended = game.ended || driver.mat().frmGameEnd.window->isVisible();
         if (game.violation)
             break;
     }
-    game.checks = driver.invariants().checks();
     game.virtualMs = driver.scheduler().elapsedMs();
     return game;
 }

@@ -72,7 +72,9 @@ QString MonkeyInput::delayed() {
 }
 
 QString MonkeyInput::randomInput() {
-    switch (below(9)) {
+    switch (below(10)) {
+        case 5:  // the window closes, and the game starts again with the duel it kept
+            return QStringLiteral("restart");
         case 4:
             return chance(0.5) ? QStringLiteral("close frmBattle")
                                : QStringLiteral("close frmGameEnd");
