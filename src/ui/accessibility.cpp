@@ -112,7 +112,8 @@ public:
         s.offscreen = s.invisible;
         s.disabled = !s.invisible && !control_.isReachable();
         s.focusable = keyboard::isOnRows(mat, &control_) || control_.kind() == Kind::Button;
-        s.focused = mat.keyFocus.focus() == &control_;
+        const auto* item = qobject_cast<QGraphicsObject*>(object());
+        s.focused = mat.keyFocus.focus() == &control_ || (item && item->hasFocus());
         s.checkable = control_.kind() == Kind::Option;
         s.checked = control_.isSelected();
         s.selected = mat.keyFocus.carried() == &control_;
@@ -220,7 +221,6 @@ void announceChanges(QObject* item, Control& control) {
 
 void expose(const ExposedWindow& window) {
     Registry& r = registry();
-    window.view->setAccessibleName(window.name);
     QList<QObject*> children;
     for (const auto& control : r.mat->controls()) {
         auto* item = dynamic_cast<QGraphicsObject*>(window.scene->itemFor(control.get()));
@@ -229,8 +229,16 @@ void expose(const ExposedWindow& window) {
         children.append(item);
         r.objects.insert(item, {window.view, control.get(), {}});
         announceChanges(item, *control);
+        // The game puts the focus somewhere (the name box as the set-up panel opens).
+        QObject::connect(control.get(), &Control::focusRequested, item, [item] {
+            if (!QAccessible::isActive())
+                return;
+            QAccessibleEvent event(item, QAccessible::Focus);
+            QAccessible::updateAccessibility(&event);
+        });
     }
     r.objects.insert(window.view, {window.view, nullptr, children});
+    window.view->setAccessibleName(window.name);
 }
 
 void followKeyFocus(GameMat& mat, const ExposedWindow& window) {
@@ -259,12 +267,13 @@ void addNews(GameMat& mat, const ExposedWindow& window, QWidget* owner) {
 }  // namespace
 
 void installAccessibility(GameMat& mat, const QList<ExposedWindow>& windows, QWidget* owner) {
+    // The factory first: an interface Qt makes before it (a name set, an event) is kept.
+    QAccessible::installFactory(factory);
     registry().mat = &mat;
     for (const ExposedWindow& window : windows)
         expose(window);
     followKeyFocus(mat, windows.first());
     addNews(mat, windows.first(), owner);
-    QAccessible::installFactory(factory);
 }
 
 }  // namespace zarnok

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGraphicsItem>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "duel/game_mat.h"
@@ -47,7 +48,41 @@ FormWindow::FormWindow(GameMat& mat, Control& window, std::function<bool()> moda
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     connect(&window, &Control::changed, this, &FormWindow::follow);
+    view_->installEventFilter(this);
     follow();
+}
+
+// Tab and the arrows go from button to button, round the window's order.
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != view_ || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            return focusNextButton(1);
+        case Qt::Key_Backtab:
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            return focusNextButton(-1);
+        default:
+            return false;
+    }
+}
+
+bool FormWindow::focusNextButton(int step) {
+    QList<QGraphicsItem*> buttons;
+    for (Control* control : mat_.windowControls(&window_)) {
+        QGraphicsItem* item = scene_->itemFor(control);
+        if (item && control->kind() == Control::Kind::Button && control->isReachable())
+            buttons.append(item);
+    }
+    if (buttons.isEmpty())
+        return false;
+    const auto at = buttons.indexOf(scene_->focusItem());
+    const auto next = at < 0 ? 0 : (at + step + buttons.size()) % buttons.size();
+    scene_->setFocusItem(buttons[next], Qt::TabFocusReason);
+    return true;
 }
 
 void FormWindow::follow() {

@@ -33,11 +33,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void follow();
     void open();
     void focusFirstButton();
+    bool focusNextButton(int step);
 
     GameMat& mat_;
     Control& window_;

@@ -173,8 +173,6 @@ void MatWindow::resizeEvent(QResizeEvent* event) {
 // Showing the window is its first resize for the game, and so is every restore.
 void MatWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // The keys come to the mat at once, with no click into the window first.
-    activateWindow();
     windowStateChanged();
 }
 

@@ -9,6 +9,8 @@
 #include <QtTest>
 #include <functional>
 
+#include "window_close.h"
+
 namespace {
 
 constexpr int kPatienceMs = 30000;
@@ -47,13 +49,14 @@ class TestKeys : public QObject {
 private slots:
     void initTestCase();
     void theDuelIsPlayedToItsEnd();
-    void quitLeavesTheEndedGameInTheStateFile();
+    void closingLeavesTheEndedGameInTheStateFile();
     void cleanupTestCase();
 
 private:
     void read();
     bool waitUntil(const std::function<bool()>& holds, const char* what);
     void press(const QString& key);
+    void focusWindow(const QString& title);
     bool focusOn(const QString& control);
     const Seen seen(const QString& name) const { return seen_.value(name); }
     bool usable(const QString& name) const { return seen(name).shown && seen(name).reachable; }
@@ -101,6 +104,18 @@ void TestKeys::initTestCase() {
                 QStringLiteral("--sync"), QStringLiteral("key"), QStringLiteral("space")});
     QVERIFY(tool.waitForFinished(kPatienceMs) && tool.exitCode() == 0);
     QVERIFY(waitUntil([this] { return seen(QStringLiteral("Game_Mat")).shown; }, "the mat"));
+    focusWindow(QStringLiteral("Zarnok!"));
+}
+
+// With no window manager, the test gives a window that opens the keyboard, as one would.
+void TestKeys::focusWindow(const QString& title) {
+    QProcess tool;
+    tool.start(
+        QStringLiteral("xdotool"),
+        {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+         QStringLiteral("--pid"), QString::number(game_.processId()), QStringLiteral("--name"),
+         title, QStringLiteral("windowfocus"), QStringLiteral("--sync")});
+    QVERIFY(tool.waitForFinished(kPatienceMs) && tool.exitCode() == 0);
 }
 
 void TestKeys::read() {
@@ -187,7 +202,14 @@ bool TestKeys::attack() {
         if (!focusOn(slot("P1PicMonsterZone", j)))
             return false;
         press(QStringLiteral("Return"));
-        if (!waitUntil([&] { return gameOver() || !usable(button); }, "the battle"))
+        // The battle is over when the button is spent and the mat takes input again, or the
+        // game has ended.
+        if (!waitUntil(
+                [&] {
+                    return gameOver() ||
+                           (!usable(button) && seen(QStringLiteral("Game_Mat")).reachable);
+                },
+                "the battle"))
             return false;
     }
     return true;
@@ -225,10 +247,9 @@ void TestKeys::theDuelIsPlayedToItsEnd() {
     QVERIFY2(gameOver(), "the duel did not end");
 }
 
-// The game-end dialog has the keys: Tab to "Quit", Enter.
-void TestKeys::quitLeavesTheEndedGameInTheStateFile() {
-    press(QStringLiteral("Tab"));
-    press(QStringLiteral("Return"));
+// The game has ended: the player closes the window (what a window manager does on Alt+F4).
+void TestKeys::closingLeavesTheEndedGameInTheStateFile() {
+    QVERIFY(requestMatClose(game_.processId(), kPatienceMs));
     QVERIFY(game_.waitForFinished(kPatienceMs));
     QCOMPARE(game_.exitCode(), 0);
     QFile stateFile(home_.filePath(QStringLiteral("state.json")));

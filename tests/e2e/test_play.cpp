@@ -10,7 +10,7 @@
 #include <QtTest>
 #include <functional>
 
-#include <X11/Xlib.h>
+#include "window_close.h"
 
 #include "duel_part.h"
 
@@ -236,29 +236,8 @@ void TestPlay::battleSpeedIsChosenByItsKey() {
     xdo({QStringLiteral("key"), QStringLiteral("ctrl+3")});
 }
 
-// What a window manager does when the player closes the window: WM_DELETE_WINDOW. The mat is
-// the window with a title: a tooltip under the mouse is a window of the program too.
 void TestPlay::closeMatWindow() {
-    QProcess search;
-    search.start(
-        QStringLiteral("xdotool"),
-        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-         QString::number(game_.processId()), QStringLiteral("--name"), QStringLiteral("Zarnok")});
-    QVERIFY(search.waitForFinished(kPatienceMs));
-    const QStringList windows =
-        QString::fromUtf8(search.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    QVERIFY(!windows.isEmpty());
-    Display* display = XOpenDisplay(nullptr);
-    QVERIFY(display);
-    XEvent close{};
-    close.xclient.type = ClientMessage;
-    close.xclient.window = windows.first().toULong();
-    close.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    close.xclient.format = 32;
-    close.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    close.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, close.xclient.window, False, NoEventMask, &close);
-    XCloseDisplay(display);
+    QVERIFY(requestMatClose(game_.processId(), kPatienceMs));
 }
 
 void TestPlay::closingTheWindowKeepsTheMatAndTheSettings() {
