@@ -12,6 +12,7 @@ namespace {
 const QString kDataPathKey = QStringLiteral("Options/DataPath");
 const QString kVolumeKey = QStringLiteral("Options/Volume");
 const QString kBattleSpeedKey = QStringLiteral("Options/BattleSpeed");
+const QString kOpponentKey = QStringLiteral("Options/Opponent");
 constexpr int kFullVolume = 100;
 
 std::unique_ptr<QSettings> store() {
@@ -54,6 +55,14 @@ BattleSpeed readBattleSpeed() {
 
 void writeBattleSpeed(BattleSpeed speed) {
     store()->setValue(kBattleSpeedKey, speedName(speed));
+}
+
+Opponent readOpponent() {
+    return opponentFromName(store()->value(kOpponentKey).toString()).value_or(Opponent::Classic);
+}
+
+void writeOpponent(Opponent opponent) {
+    store()->setValue(kOpponentKey, opponentName(opponent));
 }
 
 }  // namespace zarnok::settings

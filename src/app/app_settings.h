@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 
+#include "duel/opponent.h"
 #include "engine/battle_speed.h"
 
 namespace zarnok::settings {
@@ -21,5 +22,9 @@ std::optional<QString> writeAtClose(const QString& dataPath, int volumePercent);
 BattleSpeed readBattleSpeed();  // normal when absent or unknown
 // Written the moment the player chooses it, so "Quit" keeps it too.
 void writeBattleSpeed(BattleSpeed speed);
+
+Opponent readOpponent();  // classic when absent or unknown
+// Written the moment the player chooses it ("Opponent": classic or challenging).
+void writeOpponent(Opponent opponent);
 
 }  // namespace zarnok::settings

@@ -47,6 +47,11 @@ Program::Program(const QString& appDir, const QString& dbPath)
                   [this](const QString& problem) { dialogs_.message(problem); }),
       menu_(new GameMenu(window_, mat_, statistics_, recording_, settings::settingsFile())) {
     mat_.frmBattle.speed = settings::readBattleSpeed();
+    mat_.OpponentChoice = settings::readOpponent();
+    menu_->onOpponentChanged = [this](Opponent opponent) {
+        settings::writeOpponent(opponent);
+        recorder_.noteOpponent(opponent);
+    };
     menu_->onSpeedChanged = [this](BattleSpeed speed) {
         settings::writeBattleSpeed(speed);
         recorder_.noteSpeed(speed);

@@ -61,11 +61,13 @@ GameMenu::GameMenu(MatWindow& window, GameMat& mat, const Statistics& statistics
       recording_(recording),
       settingsFile_(std::move(settingsFile)),
       menu_(new QMenu(&window)),
-      speeds_(new QActionGroup(this)) {
+      speeds_(new QActionGroup(this)),
+      opponents_(new QActionGroup(this)) {
     menu_->setStyleSheet(QString::fromLatin1(kMenuStyle));
     addEntry(QStringLiteral("&Statistics…"), QKeySequence(Qt::CTRL | Qt::Key_T),
              &GameMenu::showStatistics);
     addSpeeds();
+    addOpponents();
     addRecording();
     menu_->addSeparator();
     addEntry(QStringLiteral("&Help"), QKeySequence(Qt::Key_F1), &GameMenu::showHelp);
@@ -125,6 +127,25 @@ void GameMenu::addSpeeds() {
     }
 }
 
+// The choice waits for the next game: the one on the mat goes on with its opponent.
+void GameMenu::addOpponents() {
+    QMenu* opponents = menu_->addMenu(QStringLiteral("&Opponent"));
+    for (const Opponent opponent : {Opponent::Classic, Opponent::Challenging}) {
+        QAction* action =
+            opponents->addAction(opponent == Opponent::Classic ? QStringLiteral("&Classic")
+                                                               : QStringLiteral("C&hallenging"));
+        action->setCheckable(true);
+        action->setData(static_cast<int>(opponent));
+        action->setStatusTip(QStringLiteral("Takes its seat when the next game deals."));
+        opponents_->addAction(action);
+        connect(action, &QAction::triggered, this, [this, opponent] {
+            mat_.OpponentChoice = opponent;
+            if (onOpponentChanged)
+                onOpponentChanged(opponent);
+        });
+    }
+}
+
 void GameMenu::addRecording() {
     menu_->addSeparator();
     record_ = menu_->addAction(QStringLiteral("&Record…"));
@@ -154,6 +175,8 @@ void GameMenu::openAt(const QPointF& twips) {
 void GameMenu::followState() {
     for (QAction* action : speeds_->actions())
         action->setChecked(action->data().toInt() == static_cast<int>(mat_.frmBattle.speed));
+    for (QAction* action : opponents_->actions())
+        action->setChecked(action->data().toInt() == static_cast<int>(mat_.OpponentChoice));
     const bool full = window_.isFullScreen();
     fullScreen_->setChecked(full);
     leave_->setEnabled(full);

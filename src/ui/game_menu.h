@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <functional>
 
+#include "duel/opponent.h"
 #include "engine/battle_speed.h"
 
 class QAction;
@@ -38,11 +39,14 @@ public:
 
     // Runs when the player picks a battle speed (after the mat has it).
     std::function<void(BattleSpeed)> onSpeedChanged;
+    // Runs when the player picks an opponent (after the mat has the choice).
+    std::function<void(Opponent)> onOpponentChanged;
 
 private:
     QAction* addEntry(const QString& text, const QKeySequence& keys, void (GameMenu::*run)());
     void addShortcut(QAction* action);
     void addSpeeds();
+    void addOpponents();
     void addRecording();
     void openAt(const QPointF& twips);
     void showStatistics();
@@ -57,6 +61,7 @@ private:
     QString settingsFile_;
     QMenu* menu_;
     QActionGroup* speeds_;
+    QActionGroup* opponents_;
     QAction *record_ = nullptr, *replay_ = nullptr, *fullScreen_ = nullptr, *leave_ = nullptr;
     QPointer<StatisticsWindow> statisticsWindow_;
     QPointer<HelpWindow> helpWindow_;

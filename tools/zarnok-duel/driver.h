@@ -24,6 +24,7 @@ public:
         QString dataPath;  // the "DataPath" setting ("NotSet" for the default)
         std::optional<quint32> seed;
         bool scoreCheck = false;  // `check` also holds the scores to one point per ended game
+        Opponent opponent = Opponent::Classic;  // the player's choice as the mat loads
     };
     // The longest time `wait` and `after` take.
     static constexpr double kMaxSeconds = 1e6;

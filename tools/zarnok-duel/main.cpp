@@ -1,4 +1,5 @@
-// zarnok-duel [--appdir DIR] [--db FILE] [--seed N] [--autoplay DUELS | --monkey GAMES] [SCRIPT]
+// zarnok-duel [--appdir DIR] [--db FILE] [--seed N] [--opponent NAME]
+//             [--autoplay DUELS [--human POLICY] | --monkey GAMES] [SCRIPT]
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
@@ -31,7 +32,14 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption checkScores(
         QStringLiteral("check-scores"),
         QStringLiteral("The invariants also hold each score to one point per ended game."));
-    parser.addOptions({appDir, db, seed, autoplay, monkey, checkScores});
+    const QCommandLineOption opponent(QStringLiteral("opponent"),
+                                      QStringLiteral("The computer: classic or challenging."),
+                                      QStringLiteral("NAME"), QStringLiteral("classic"));
+    const QCommandLineOption human(
+        QStringLiteral("human"),
+        QStringLiteral("The autoplay's human: peek (reads face-down cards), fair or passive."),
+        QStringLiteral("POLICY"), QStringLiteral("peek"));
+    parser.addOptions({appDir, db, seed, autoplay, monkey, checkScores, opponent, human});
     parser.addPositionalArgument(QStringLiteral("script"), QStringLiteral("Commands (or stdin)."));
     if (!parser.parse(app.arguments())) {
         QTextStream(stderr) << parser.errorText() << Qt::endl;
@@ -41,14 +49,16 @@ int main(int argc, char* argv[]) {
         parser.showHelp(0);
     bool seedOk = false;
     const quint32 seedValue = parser.value(seed).toUInt(&seedOk);
-    if (!seedOk || parser.positionalArguments().size() > 1) {
+    const auto opponentChoice = zarnok::opponentFromName(parser.value(opponent));
+    const auto humanStyle = zarnok::humanStyleFromName(parser.value(human));
+    if (!seedOk || !opponentChoice || !humanStyle || parser.positionalArguments().size() > 1) {
         QTextStream(stderr) << parser.helpText();
         return 2;
     }
 
     const zarnok::Driver::Options options{
         QDir(parser.value(appDir)).absolutePath() + QLatin1Char('/'), parser.value(db), seedValue,
-        parser.isSet(checkScores)};
+        parser.isSet(checkScores), *opponentChoice};
     QTextStream out(stdout);
     if (parser.isSet(monkey)) {
         bool gamesOk = false;
@@ -66,7 +76,7 @@ int main(int argc, char* argv[]) {
             QTextStream(stderr) << parser.helpText();
             return 2;
         }
-        return zarnok::Autoplay(options, out).run(duels);
+        return zarnok::Autoplay(options, out, *humanStyle).run(duels);
     }
 
     QFile script;
