@@ -13,7 +13,7 @@ constexpr double kMonsterWeight = 0.5;
 // A face-up monster must reach this attack (or beat every human attack in sight) to be fielded.
 constexpr qint64 kFaceUpFloor = 1800;
 // A monster is fielded face down when its defence holds this well.
-constexpr qint64 kFaceDownFloor = 1500;
+constexpr qint64 kFaceDownFloor = 1900;
 // Umbral_Pit is played when the human's row outweighs the computer's by this much.
 constexpr double kPitMargin = 1200;
 // Twin-Fang_Strike gives two monsters for one only when the two are worth this little.
@@ -137,8 +137,7 @@ std::optional<Challenger::Attack> Challenger::nextAttack(const std::array<bool, 
     double bestWorth = stalled ? -std::numeric_limits<double>::infinity() : kAttackFloor;
     for (int k = 0; k < 5; ++k) {
         const SeenCard& mine = seen_.mine[k];
-        if (!mine.present || !mine.usable || fought[k] ||
-            (mine.faceDown && mine.attack < mine.defense)) {
+        if (!mine.present || !mine.usable || fought[k]) {
             continue;
         }
         for (int j = 0; j < 5; ++j) {

@@ -2,6 +2,7 @@
 
 #include "duel/mat_fields.h"
 #include "duel/standstill.h"
+#include "duel/turn_cycle.h"
 #include "engine/input.h"
 #include "engine/scheduler.h"
 #include "human_policy.h"
@@ -111,6 +112,15 @@ Autoplay::DuelResult Autoplay::playDuel() {
     return result;
 }
 
+// An unfinished duel is given up as a standstill would be: the next one starts on a cleared mat.
+void Autoplay::abandonDuel() {
+    GameMat& mat = driver_.mat();
+    driver_.scheduler().runEvent([&mat] {
+        reloadDecks(mat);
+        mat.P1CmdDeal->setCaption(turn::kDeal);
+    });
+}
+
 void Autoplay::print(int number, const DuelResult& result) {
     out_ << "duel " << number << ": "
          << (result.outcome.isEmpty() ? QStringLiteral("unfinished") : result.outcome) << ", turns "
@@ -153,9 +163,8 @@ int Autoplay::run(int duels) {
         total_.effects += result.effects;
         total_.errors += result.errors;
         if (result.outcome.isEmpty()) {
-            break;
-        }
-        if (result.outcome != QLatin1String("standstill")) {
+            abandonDuel();
+        } else if (result.outcome != QLatin1String("standstill")) {
             duelTurns_.push_back(result.turns);
         }
     }

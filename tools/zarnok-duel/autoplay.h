@@ -32,6 +32,7 @@ private:
     void watch();
     void print(int number, const DuelResult& result);
     void printFigures();
+    void abandonDuel();
 
     QString sink_;
     QTextStream quiet_;
