@@ -85,19 +85,13 @@ double Challenger::attackWorth(qint64 value, const SeenCard& attacker, int targe
     return sum / static_cast<double>(seen_.unseen.size());
 }
 
-// Face up when it can fight what the human shows, or win a battle at once.
+// Face up when it can fight what the human shows: a weaker one would only feed his attacks.
 bool Challenger::fieldFaceUp(const SeenCard& card) const {
     if (card.attack < card.defense && card.defense >= kFaceDownFloor) {
         return false;
     }
     if (card.attack >= std::max(kFaceUpFloor, strongestThreat())) {
         return true;
-    }
-    for (int j = 0; j < 5; ++j) {
-        if (seen_.theirs[j].present && seen_.theirAttackable[j] &&
-            attackWorth(card.attack, card, j) > kAttackFloor) {
-            return true;
-        }
     }
     return false;
 }
