@@ -17,6 +17,7 @@ const QString kDataPathKey = QStringLiteral("Options/DataPath");
 const QString kVolumeKey = QStringLiteral("Options/Volume");
 const QString kBattleSpeedKey = QStringLiteral("Options/BattleSpeed");
 const QString kDuelistNameKey = QStringLiteral("Options/DuelistName");
+const QString kOpponentKey = QStringLiteral("Options/Opponent");
 constexpr int kFullVolume = 100;
 
 std::unique_ptr<QSettings> store() {
@@ -101,8 +102,16 @@ QString readDuelistName() {
     return store()->value(kDuelistNameKey).toString();
 }
 
-void writeDuelistName(const QString& name) {
-    store()->setValue(kDuelistNameKey, name);
+std::optional<QString> writeDuelistName(const QString& name) {
+    return storeWhole({{kDuelistNameKey, name}});
+}
+
+Opponent readOpponent() {
+    return opponentFromName(store()->value(kOpponentKey).toString()).value_or(Opponent::Classic);
+}
+
+std::optional<QString> writeOpponent(Opponent opponent) {
+    return storeWhole({{kOpponentKey, opponentName(opponent)}});
 }
 
 }  // namespace zarnok::settings

@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 
+#include "duel/opponent.h"
 #include "engine/battle_speed.h"
 
 namespace zarnok::settings {
@@ -24,7 +25,12 @@ BattleSpeed readBattleSpeed();  // normal when absent or unknown
 std::optional<QString> writeBattleSpeed(BattleSpeed speed);
 
 QString readDuelistName();  // empty when absent
-// Written the moment "Duel !" takes it, so "Quit" keeps it too.
-void writeDuelistName(const QString& name);
+// Written the moment "Duel !" takes it, so "Quit" keeps it too. Returns why it could not be.
+std::optional<QString> writeDuelistName(const QString& name);
+
+Opponent readOpponent();  // classic when absent or unknown
+// Written the moment the player chooses it ("Opponent": classic or challenging). Returns why
+// it could not be.
+std::optional<QString> writeOpponent(Opponent opponent);
 
 }  // namespace zarnok::settings

@@ -31,6 +31,7 @@ void DuelRecorder::begin(GameMat& mat, quint32 seed) {
              .arg(QCoreApplication::applicationVersion()));
     note(QStringLiteral("# card database: ") + mat.DbPath);
     note(QStringLiteral("seed %1").arg(seed));
+    note(QStringLiteral("opponent ") + opponentName(mat.OpponentChoice));
     // The window showed (and its resize reaction ran) just before the mat loads.
     minimized_ = mat.Game_Mat->isMinimized();
     noteAt(minimized_ ? QStringLiteral("window minimized") : QStringLiteral("window normal"));
@@ -46,6 +47,11 @@ void DuelRecorder::begin(GameMat& mat, quint32 seed) {
 void DuelRecorder::noteSpeed(BattleSpeed speed) {
     if (mat_)
         noteAt(QStringLiteral("speed ") + speedName(speed));
+}
+
+void DuelRecorder::noteOpponent(Opponent opponent) {
+    if (mat_)
+        noteAt(QStringLiteral("opponent ") + opponentName(opponent));
 }
 
 qint64 DuelRecorder::clockMs() const {

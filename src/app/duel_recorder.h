@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include "duel/opponent.h"
 #include "engine/battle_speed.h"
 #include "engine/platform.h"
 
@@ -39,6 +40,8 @@ public:
     bool hasBegun() const { return mat_ != nullptr; }
     // The battle speed changes the game's clock under later inputs, so the journal keeps it.
     void noteSpeed(BattleSpeed speed);
+    // The opponent chosen: a replay deals its games against the same one.
+    void noteOpponent(Opponent opponent);
     // While a replay plays, it answers the dialogs instead of the player (nullptr: the player).
     void answerWith(Dialogs* standIn) { standIn_ = standIn; }
 

@@ -29,10 +29,11 @@ qint64 milliseconds(const QString& word, bool* ok, QString* error) {
 
 // The inputs a recording holds; each goes through the input rule the window uses.
 const QStringList kRecordedVerbs = {
-    QStringLiteral("click"),  QStringLiteral("secondclick"), QStringLiteral("rclick"),
-    QStringLiteral("key"),    QStringLiteral("hover"),       QStringLiteral("dragstart"),
-    QStringLiteral("drop"),   QStringLiteral("dragend"),     QStringLiteral("type"),
-    QStringLiteral("window"), QStringLiteral("close"),       QStringLiteral("speed")};
+    QStringLiteral("click"),   QStringLiteral("secondclick"), QStringLiteral("rclick"),
+    QStringLiteral("key"),     QStringLiteral("hover"),       QStringLiteral("dragstart"),
+    QStringLiteral("drop"),    QStringLiteral("dragend"),     QStringLiteral("type"),
+    QStringLiteral("window"),  QStringLiteral("close"),       QStringLiteral("speed"),
+    QStringLiteral("opponent")};
 
 }  // namespace
 
@@ -78,6 +79,10 @@ bool DuelReplay::parse(const QString& line, QString* error) {
         return true;
     } else if (verb == QLatin1String("seed")) {
         seed_ = rest.trimmed().toUInt(&ok);
+    } else if (verb == QLatin1String("opponent")) {
+        const auto opponent = opponentFromName(rest);
+        ok = opponent.has_value();
+        opponent_ = opponent.value_or(Opponent::Classic);
     } else if (verb == QLatin1String("held")) {
         heldOpenMs_.append(milliseconds(rest, &ok, &timeError));
     } else if (verb == QLatin1String("answer")) {
@@ -100,6 +105,7 @@ bool DuelReplay::parse(const QString& line, QString* error) {
 
 void DuelReplay::start() {
     running_ = true;
+    program_.mat().OpponentChoice = opponent_;
     loadMs_ = program_.scheduler().elapsedMs();
     program_.recorder().answerWith(this);
     program_.window().view().setInteractive(false);
@@ -181,6 +187,11 @@ void DuelReplay::play(const QString& command) {
     if (verb == QLatin1String("speed")) {
         if (const auto speed = speedFromName(words.value(0)))
             program_.mat().frmBattle.speed = *speed;
+        return;
+    }
+    if (verb == QLatin1String("opponent")) {
+        if (const auto opponent = opponentFromName(words.value(0)))
+            program_.mat().OpponentChoice = *opponent;
         return;
     }
     if (verb == QLatin1String("type")) {  // the text is all the rest, blanks and all

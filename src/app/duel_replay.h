@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "duel/opponent.h"
 #include "engine/platform.h"
 
 class QTimer;
@@ -59,6 +60,8 @@ private:
 
     Program& program_;
     quint32 seed_ = 0;
+    // Recordings made before the choice existed were played against the classic computer.
+    Opponent opponent_ = Opponent::Classic;
     QList<Step> steps_;
     QList<qint64> heldOpenMs_;
     QStringList answers_;

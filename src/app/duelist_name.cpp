@@ -34,7 +34,8 @@ void rememberDuelistName(Program& program) {
         }
         if (offered && !kept && !panel->isEnabled()) {
             kept = true;
-            settings::writeDuelistName(program.mat().TxtDuelistName->text());
+            program.reportSettingNotSaved(
+                settings::writeDuelistName(program.mat().TxtDuelistName->text()));
         }
     };
     QObject::connect(panel, &Control::changed, panel, watch);

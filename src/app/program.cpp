@@ -9,8 +9,8 @@
 #include <cstdlib>
 
 #include "app/app_settings.h"
-#include "app/game_folders.h"
 #include "app/duelist_name.h"
+#include "app/game_folders.h"
 #include "app/replay.h"
 #include "app/user_data_folder.h"
 #include "carddb/deck_loader.h"
@@ -61,16 +61,16 @@ Program::Program(const QString& appDir, const QString& dbPath)
                   [this](const QString& problem) { dialogs_.message(problem); }),
       menu_(new GameMenu(window_, mat_, statistics_, recording_, settings::settingsFile())) {
     mat_.frmBattle.speed = settings::readBattleSpeed();
-    menu_->onSpeedChanged = [this, told = false](BattleSpeed speed) mutable {
+    mat_.OpponentChoice = settings::readOpponent();
+    menu_->onOpponentChanged = [this](Opponent opponent) {
+        recorder_.noteOpponent(opponent);
+        if (!watchOnly_)
+            reportSettingNotSaved(settings::writeOpponent(opponent));
+    };
+    menu_->onSpeedChanged = [this](BattleSpeed speed) {
         recorder_.noteSpeed(speed);
-        if (watchOnly_)
-            return;
-        const auto failure = settings::writeBattleSpeed(speed);
-        if (failure && !std::exchange(told, true))
-            dialogs_.message(
-                QStringLiteral("The battle speed could not be saved to %1 (%2). "
-                               "It holds until the game ends.")
-                    .arg(QDir::toNativeSeparators(settings::settingsFile()), *failure));
+        if (!watchOnly_)
+            reportSettingNotSaved(settings::writeBattleSpeed(speed));
     };
     mat_.recordGame = [this](const QString& duelist, bool won, qint64 margin) {
         if (!watchOnly_)
@@ -131,6 +131,14 @@ void Program::reportDatabaseProblem() {
         return;
     dialogs_.message(databaseProblem_);
     chooseDatabaseFile(mat_);
+}
+
+void Program::reportSettingNotSaved(const std::optional<QString>& failure) {
+    if (!failure || std::exchange(settingFailureTold_, true))
+        return;
+    dialogs_.message(QStringLiteral("Your choice could not be saved to %1 (%2). It holds until the "
+                                    "game ends.")
+                         .arg(QDir::toNativeSeparators(settings::settingsFile()), *failure));
 }
 
 void Program::closeMat() {

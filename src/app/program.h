@@ -59,6 +59,10 @@ public:
     // The mat as JSON into the file ZARNOK_STATE_FILE names, when it names one.
     void writeStateFile() const;
 
+    // A choice the player made (battle speed, opponent, name) that the settings file did not
+    // take: told once a run.
+    void reportSettingNotSaved(const std::optional<QString>& failure);
+
 private:
     void closeMat();
     void keepDuel();
@@ -79,6 +83,7 @@ private:
     QString dataPathSetting_;  // as read at start
     QString startDbPath_;      // the database it gave
     bool watchOnly_ = false;
+    bool settingFailureTold_ = false;
     Statistics statistics_;
     RecordingHooks recording_;  // what the menu's "Record…" and "Replay…" run
     GameMenu* menu_;            // owned by the window

@@ -129,9 +129,7 @@ void switchToAttack(GameMat& mat) {
         if (!mat.isFaceDownP2(slot) || !attack || *attack <= kSwitchAttackAbove) {
             continue;
         }
-        ShowCardPicture(mat, mat.cardText(mat.P2Deck, row, column::kName));
-        slot->setPicture(mat.DBPicture->picture());
-        slot->setTooltip(mat.monsterText(mat.P2Deck, row));
+        showComputerMonster(mat, k);
         return;
     }
 }

@@ -33,39 +33,51 @@ void countSlots(GameMat& mat, Counts counts) {
     }
 }
 
-void setMonster(GameMat& mat, Control* slot, int row, Counts counts) {
-    const CardValue attack = mat.cardNumber(mat.P2Deck, row, column::kAttack);
-    const CardValue defense = mat.cardNumber(mat.P2Deck, row, column::kDefense);
-    if (counts.faceDown >= kFaceDownBeforeFaceUp && atLeast(attack, defense)) {
-        ShowCardPicture(mat, mat.cardText(mat.P2Deck, row, column::kName));
-        slot->setPicture(mat.DBPicture->picture());
-        slot->setTooltip(mat.monsterText(mat.P2Deck, row));
-    } else {
-        slot->setPicture(mat.P2PicDeckZone->picture());
-        slot->setTooltip(QStringLiteral("<Defence Mode>"));
+void placeMonster(GameMat& mat, int handSlot, Counts counts) {
+    --counts.computerEmpty;  // also when no slot turns out to be free
+    const int row = mat.P2HandRow[handSlot];
+    const bool faceUp = counts.faceDown >= kFaceDownBeforeFaceUp &&
+                        atLeast(mat.cardNumber(mat.P2Deck, row, column::kAttack),
+                                mat.cardNumber(mat.P2Deck, row, column::kDefense));
+    if (placeComputerMonster(mat, handSlot, faceUp) >= 0 && !faceUp) {
         ++counts.faceDown;
     }
 }
 
-void placeMonster(GameMat& mat, int handSlot, Counts counts) {
-    --counts.computerEmpty;  // also when no slot turns out to be free
+}  // namespace
+
+void showComputerMonster(GameMat& mat, int slot) {
+    const int row = mat.P2MonsterRow[slot];
+    ShowCardPicture(mat, mat.cardText(mat.P2Deck, row, column::kName));
+    mat.P2PicMonsterZone[slot]->setPicture(mat.DBPicture->picture());
+    mat.P2PicMonsterZone[slot]->setTooltip(mat.monsterText(mat.P2Deck, row));
+}
+
+int placeComputerMonster(GameMat& mat, int handSlot, bool faceUp) {
     Control* card = mat.P2PicCard[handSlot];
     const int row = mat.P2HandRow[handSlot];
-    for (int i = 0; i < 5 && GameMat::hasPicture(card); ++i) {
+    for (int i = 0; i < 5; ++i) {
         Control* slot = mat.P2PicMonsterZone[i];
         if (slot->picture() != mat.PicMonsterRowEmpty->picture()) {
             continue;
         }
-        setMonster(mat, slot, row, counts);
+        mat.P2MonsterRow[i] = static_cast<qint16>(row);
+        if (faceUp) {
+            showComputerMonster(mat, i);
+        } else {
+            slot->setPicture(mat.P2PicDeckZone->picture());
+            slot->setTooltip(QStringLiteral("<Defence Mode>"));
+        }
         card->setPicture(Picture::none());
         mat.P2OptAttack[i]->setEnabled(true);
         mat.P2OptAttack[i]->show();
-        mat.P2MonsterRow[i] = static_cast<qint16>(row);
         mat.P2MonsterAtk[i] = mat.cardNumber(mat.P2Deck, row, column::kAttack);
+        return i;
     }
+    return -1;
 }
 
-void placeMagic(GameMat& mat, int handSlot) {
+void placeComputerMagic(GameMat& mat, int handSlot) {
     Control* card = mat.P2PicCard[handSlot];
     for (int i = 0; i < 5 && GameMat::hasPicture(card); ++i) {
         Control* slot = mat.P2PicMagicZone[i];
@@ -80,8 +92,6 @@ void placeMagic(GameMat& mat, int handSlot) {
     }
 }
 
-}  // namespace
-
 void PlaceComputerCards(GameMat& mat) {
     const Counts counts{mat.AiShared[0], mat.AiShared[1], mat.AiShared[2]};
     countSlots(mat, counts);
@@ -94,7 +104,7 @@ void PlaceComputerCards(GameMat& mat) {
             counts.humanEmpty <= counts.computerEmpty) {
             placeMonster(mat, j, counts);
         } else if (holdsCard && magic) {
-            placeMagic(mat, j);
+            placeComputerMagic(mat, j);
         }
     }
 }

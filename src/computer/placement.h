@@ -10,4 +10,13 @@ class GameMat;
 // counts in mat.AiShared, where the computer's turn reads them.
 void PlaceComputerCards(GameMat& mat);
 
+// The hand card in `handSlot` onto the first empty monster slot, face up or face down (the card
+// back, "<Defence Mode>"); its target option opens and its battle value is its attack. Returns
+// the slot, -1 when none was free (the card stays in the hand).
+int placeComputerMonster(GameMat& mat, int handSlot, bool faceUp);
+// The monster in `slot` shown face up with its description; its battle value stays as it was.
+void showComputerMonster(GameMat& mat, int slot);
+// A magic card of the hand face down onto the first empty magic slot, with the pause after it.
+void placeComputerMagic(GameMat& mat, int handSlot);
+
 }  // namespace zarnok

@@ -1,5 +1,6 @@
 #include "duel/game.h"
 
+#include "challenging/observation.h"
 #include "combat/combat.h"
 #include "computer/computer.h"
 #include "duel/duel.h"
@@ -17,6 +18,7 @@ void installGame(GameMat& mat) {
     installCombat(mat);
     installMagic(mat);
     installComputer(mat);
+    watchRevealedMonsters(mat);
     installMusic(mat);
     installWindowTitle(mat);
 }

@@ -26,6 +26,9 @@ QString recordGame(GameMat& mat, bool won) {
     QString duelist = mat.LabP1Name->caption();
     if (duelist.endsWith(QLatin1Char(':')))
         duelist.chop(1);
+    // A record against the Challenging opponent is kept apart from the classic one.
+    if (mat.OpponentInPlay == Opponent::Challenging)
+        duelist += QStringLiteral(" vs Challenging");
     const qint64 margin = GameMat::number(mat.P1LabLifePts) - GameMat::number(mat.P2LabLifePts);
     return mat.recordGame(duelist, won, margin);
 }

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "duel/opponent.h"
 #include "engine/battle_speed.h"
 #include "engine/control.h"
 #include "engine/key_focus.h"
@@ -133,6 +134,19 @@ public:
     std::array<qint16, 5> P1MagicRow{}, P2MagicRow{};
     std::array<std::optional<qint64>, 5> P1MonsterAtk{}, P2MonsterAtk{};
     qint16 AiStrongLimit = 0;
+    // The player's choice of opponent, and the one playing the current game: the choice takes
+    // over when a game that has not begun deals its first hand.
+    Opponent OpponentChoice = Opponent::Classic;
+    Opponent OpponentInPlay = Opponent::Classic;
+    bool GameBegun = false;
+    // What the computer's seat has seen of the human's monsters: the row a battle revealed in
+    // each slot, -1 while unseen. Kept by the Challenging opponent's module.
+    std::array<qint16, 5> P1RevealedRow{-1, -1, -1, -1, -1};
+    // The Challenging opponent's thinking in the current computer turn (its deal included), in
+    // nanoseconds of the machine's clock; told to `onComputerThinking` as the turn ends. Only
+    // measured: no decision ever reads it.
+    qint64 ThinkingNs = 0;
+    std::function<void(qint64 nanoseconds)> onComputerThinking;
     qint16 DragRow = 0;
     // The magic slot a drop has just filled: its card turns face down once the drag completes.
     qint16 MagicToTurn = -1;

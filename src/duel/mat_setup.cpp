@@ -109,6 +109,7 @@ void Clear_GameMat(GameMat& mat) {
     }
     mat.P1LabLifePts->setCaption(QStringLiteral("8000"));
     mat.P2LabLifePts->setCaption(QStringLiteral("8000"));
+    mat.GameBegun = false;
 }
 
 QString musicFolder(const QString& appDir) {

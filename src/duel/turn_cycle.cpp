@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "carddb/deck_loader.h"
+#include "challenging/challenger_turn.h"
 #include "computer/computer_turn.h"
 #include "computer/placement.h"
 #include "duel/collection_size.h"
@@ -84,7 +85,11 @@ void runComputerTurn(GameMat& mat) {
             mat.P1CmdAttack[i]->setEnabled(true);
         }
     }
-    ComputerTurn(mat);
+    if (mat.OpponentInPlay == Opponent::Challenging) {
+        ChallengerTurn(mat);
+    } else {
+        ComputerTurn(mat);
+    }
     giveTurnBack(mat);
 }
 
@@ -94,6 +99,11 @@ void playDeal(GameMat& mat) {
     }
     if (deckRunsLow(mat)) {
         reshuffleDecks(mat);
+    }
+    // The opponent chosen takes its seat when a new game deals its first hand.
+    if (!mat.GameBegun) {
+        mat.OpponentInPlay = mat.OpponentChoice;
+        mat.GameBegun = true;
     }
     const QStringList before = matSnapshot(mat);
     DealComputer(mat);
@@ -163,7 +173,11 @@ void DealComputer(GameMat& mat) {
     dealHand(mat, mat.P2PicCard, mat.P2Deck, mat.P2DeckPos, mat.P2HandRow);
     mat.scheduler.pause(timings::kComputerDeal);
     mat.AiStrongLimit = kDealStrongLimit;
-    PlaceComputerCards(mat);
+    if (mat.OpponentInPlay == Opponent::Challenging) {
+        ChallengerPlaceCards(mat);
+    } else {
+        PlaceComputerCards(mat);
+    }
 }
 
 bool deckRunsLow(const GameMat& mat) {

@@ -39,21 +39,6 @@ QString umbralLine(const GameMat& mat, Caster caster, bool humanMonster, const Q
                         : QStringLiteral("Computer Moving it's card to Graveyard: ") + text;
 }
 
-void sweepMonster(GameMat& mat, int i, Caster caster, bool human) {
-    Control* slot = human ? mat.P1PicMonsterZone[i] : mat.P2PicMonsterZone[i];
-    if (!(slot->picture() == mat.PicMonsterRowEmpty->picture())) {
-        toGraveyard(human ? mat.P1PicGraveyard : mat.P2PicGraveyard, slot);
-        addLogLine(mat, umbralLine(mat, caster, human, slot->tooltip()), LogSelect::Yes);
-    }
-    slot->setPicture(mat.PicMonsterRowEmpty->picture());
-    Control* control = human ? mat.P1CmdAttack[i] : mat.P2OptAttack[i];
-    control->setEnabled(false);
-    control->hide();
-    if (!human) {
-        control->setSelected(false);
-    }
-}
-
 // The human draws as many cards as he lost, into the first empty slots, as his deal does.
 void redrawHumanHand(GameMat& mat, int count) {
     for (int i = 0; i < 5 && count > 0; ++i) {
@@ -68,6 +53,21 @@ void redrawHumanHand(GameMat& mat, int count) {
 }
 
 }  // namespace
+
+void sweepMonster(GameMat& mat, int i, Caster caster, bool human) {
+    Control* slot = human ? mat.P1PicMonsterZone[i] : mat.P2PicMonsterZone[i];
+    if (!(slot->picture() == mat.PicMonsterRowEmpty->picture())) {
+        toGraveyard(human ? mat.P1PicGraveyard : mat.P2PicGraveyard, slot);
+        addLogLine(mat, umbralLine(mat, caster, human, slot->tooltip()), LogSelect::Yes);
+    }
+    slot->setPicture(mat.PicMonsterRowEmpty->picture());
+    Control* control = human ? mat.P1CmdAttack[i] : mat.P2OptAttack[i];
+    control->setEnabled(false);
+    control->hide();
+    if (!human) {
+        control->setSelected(false);
+    }
+}
 
 void PlayUmbralPit(GameMat& mat, int slot, Caster caster) {
     if (caster == Caster::Computer) {

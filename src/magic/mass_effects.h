@@ -12,5 +12,8 @@ class GameMat;
 // shown face up first.
 void PlayUmbralPit(GameMat& mat, int slot, Caster caster);
 void PlayHandPurge(GameMat& mat, int slot, Caster caster);
+// One monster of a side (`human` or the computer's) to its owner's graveyard with its log line,
+// as a card of `caster` sends it; the slot's attack control closes.
+void sweepMonster(GameMat& mat, int i, Caster caster, bool human);
 
 }  // namespace zarnok

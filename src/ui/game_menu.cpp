@@ -64,12 +64,14 @@ GameMenu::GameMenu(MatWindow& window, GameMat& mat, Statistics& statistics,
       settingsFile_(std::move(settingsFile)),
       menu_(new QMenu(&window)),
       speeds_(new QActionGroup(this)),
+      opponents_(new QActionGroup(this)),
       mark_(new RecordingMarkItem) {
     menu_->setStyleSheet(QString::fromLatin1(kMenuStyle));
     addEntry(QStringLiteral("&New Game"), QKeySequence(Qt::CTRL | Qt::Key_N), &GameMenu::newGame);
     addEntry(QStringLiteral("&Statistics…"), QKeySequence(Qt::CTRL | Qt::Key_T),
              &GameMenu::showStatistics);
     addSpeeds();
+    addOpponents();
     addRecording();
     menu_->addSeparator();
     addEntry(QStringLiteral("&Help"), QKeySequence(Qt::Key_F1), &GameMenu::showHelp);
@@ -130,6 +132,25 @@ void GameMenu::addSpeeds() {
     }
 }
 
+// The choice waits for the next game: the one on the mat goes on with its opponent.
+void GameMenu::addOpponents() {
+    QMenu* opponents = menu_->addMenu(QStringLiteral("&Opponent"));
+    for (const Opponent opponent : {Opponent::Classic, Opponent::Challenging}) {
+        QAction* action =
+            opponents->addAction(opponent == Opponent::Classic ? QStringLiteral("&Classic")
+                                                               : QStringLiteral("C&hallenging"));
+        action->setCheckable(true);
+        action->setData(static_cast<int>(opponent));
+        action->setStatusTip(QStringLiteral("Takes its seat when the next game deals."));
+        opponents_->addAction(action);
+        connect(action, &QAction::triggered, this, [this, opponent] {
+            mat_.OpponentChoice = opponent;
+            if (onOpponentChanged)
+                onOpponentChanged(opponent);
+        });
+    }
+}
+
 void GameMenu::addRecording() {
     menu_->addSeparator();
     record_ = menu_->addAction(QStringLiteral("&Record…"));
@@ -167,6 +188,8 @@ void GameMenu::openAt(const QPointF& twips) {
 void GameMenu::followState() {
     for (QAction* action : speeds_->actions())
         action->setChecked(action->data().toInt() == static_cast<int>(mat_.frmBattle.speed));
+    for (QAction* action : opponents_->actions())
+        action->setChecked(action->data().toInt() == static_cast<int>(mat_.OpponentChoice));
     const bool full = window_.isFullScreen();
     fullScreen_->setChecked(full);
     leave_->setEnabled(full);

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <functional>
 
+#include "duel/opponent.h"
 #include "engine/battle_speed.h"
 
 class QAction;
@@ -45,11 +46,14 @@ public:
     std::function<void(BattleSpeed)> onSpeedChanged;
     // "New Game": the program starts a new duel (asking first when one is under way).
     std::function<void()> onNewGame;
+    // Runs when the player picks an opponent (after the mat has the choice).
+    std::function<void(Opponent)> onOpponentChanged;
 
 private:
     QAction* addEntry(const QString& text, const QKeySequence& keys, void (GameMenu::*run)());
     void addShortcut(QAction* action);
     void addSpeeds();
+    void addOpponents();
     void addRecording();
     void openAt(const QPointF& twips);
     void newGame();
@@ -66,6 +70,7 @@ private:
     QString settingsFile_;
     QMenu* menu_;
     QActionGroup* speeds_;
+    QActionGroup* opponents_;
     QAction *record_ = nullptr, *replay_ = nullptr, *fullScreen_ = nullptr, *leave_ = nullptr;
     QAction* stopRecording_ = nullptr;
     RecordingMarkItem* mark_;

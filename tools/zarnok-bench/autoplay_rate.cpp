@@ -18,15 +18,20 @@ double processCpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-}  // namespace
-
-void printAutoplayRate(const QString& appDir, int duels, QTextStream& out) {
-    // The duels shuffle a copy: the program folder's collection stays as the build made it.
-    QTemporaryDir dir;
+// The duels shuffle a copy: the program folder's collection stays as the build made it.
+QString copyCollection(const QString& appDir, const QTemporaryDir& dir) {
     const QString cards = dir.filePath(QStringLiteral("KorinCards.zdb"));
     if (!QFile::copy(appDir + QStringLiteral("KorinCards.zdb"), cards)) {
         qFatal("no KorinCards.zdb in %s", qPrintable(appDir));
     }
+    return cards;
+}
+
+}  // namespace
+
+void printAutoplayRate(const QString& appDir, int duels, QTextStream& out) {
+    QTemporaryDir dir;
+    const QString cards = copyCollection(appDir, dir);
     QString summary;
     QTextStream sink(&summary);
     Autoplay autoplay(Driver::Options{appDir, cards, 1}, sink);
@@ -49,6 +54,25 @@ void printAutoplayRate(const QString& appDir, int duels, QTextStream& out) {
                .arg(100 * decoding / seconds, 0, 'f', 1)
                .arg(after.decodes - before.decodes)
                .arg(failed ? QStringLiteral(", with errors") : QString());
+}
+
+}  // namespace zarnok::bench
+
+namespace zarnok::bench {
+
+void printChallengerThinking(const QString& appDir, int duels, QTextStream& out) {
+    QTemporaryDir dir;
+    const QString cards = copyCollection(appDir, dir);
+    QString summary;
+    QTextStream sink(&summary);
+    Autoplay(Driver::Options{appDir, cards, 1, false, Opponent::Challenging}, sink,
+             HumanStyle::Fair)
+        .run(duels);
+    const QStringList lines = summary.split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        if (line.startsWith(QLatin1String("total:")) || line.startsWith(QLatin1String("figures:")))
+            out << "challenging vs fair  " << line << "\n";
+    }
 }
 
 }  // namespace zarnok::bench

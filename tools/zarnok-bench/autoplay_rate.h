@@ -7,5 +7,8 @@
 namespace zarnok::bench {
 
 void printAutoplayRate(const QString& appDir, int duels, QTextStream& out);
+// Duels of the fair human against the Challenging opponent: their outcome and its thinking time
+// per computer turn (median, 99th percentile), on the machine's clock.
+void printChallengerThinking(const QString& appDir, int duels, QTextStream& out);
 
 }  // namespace zarnok::bench

@@ -163,5 +163,7 @@ int main(int argc, char* argv[]) {
         out.flush();
     }
     bench::printAutoplayRate(QCoreApplication::applicationDirPath() + QLatin1Char('/'), 1000, out);
+    bench::printChallengerThinking(QCoreApplication::applicationDirPath() + QLatin1Char('/'), 200,
+                                   out);
     return 0;
 }

@@ -2,12 +2,14 @@
 
 #include "duel/mat_fields.h"
 #include "duel/standstill.h"
+#include "duel/turn_cycle.h"
 #include "engine/input.h"
 #include "engine/scheduler.h"
 #include "human_policy.h"
 
 #include <QJsonDocument>
 #include <QLoggingCategory>
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcAutoplay, "zarnok.autoplay")
 
@@ -18,11 +20,22 @@ namespace {
 constexpr int kTurnLimit = 2000;     // a duel that has not ended by then counts as unfinished
 constexpr double kSetupWait = 5.0;   // the set-up panel opens three seconds after load
 constexpr double kPanelGrown = 0.5;  // the set-up panel's growing animation
+constexpr int kQuickDuel = 100;      // the figures count the duels won within this many turns
+
+// The value below which `percent` per cent of the sorted values lie (nearest rank).
+template <typename T>
+double percentile(const std::vector<T>& sorted, int percent) {
+    if (sorted.empty()) {
+        return 0;
+    }
+    const size_t rank = (sorted.size() * static_cast<size_t>(percent) + 99) / 100;
+    return static_cast<double>(sorted[std::max<size_t>(rank, 1) - 1]);
+}
 
 }  // namespace
 
-Autoplay::Autoplay(const Driver::Options& options, QTextStream& out)
-    : quiet_(&sink_), out_(out), driver_(options, quiet_) {
+Autoplay::Autoplay(const Driver::Options& options, QTextStream& out, HumanStyle style)
+    : quiet_(&sink_), out_(out), driver_(options, quiet_), style_(style) {
     QLoggingCategory::setFilterRules(QStringLiteral("zarnok.*.debug=false"));
     driver_.scheduler().setFailureReporter([this](const QString& failure) {
         ++errors_;
@@ -52,6 +65,7 @@ void Autoplay::openDuel() {
     driver_.start();
     watch();
     GameMat& mat = driver_.mat();
+    mat.onComputerThinking = [this](qint64 ns) { thinkingNs_.push_back(ns); };
     driver_.scheduler().pause(kSetupWait);
     driver_.scheduler().pause(kPanelGrown);
     mat.TxtDuelistName->setText(QStringLiteral("Korin"));
@@ -60,7 +74,7 @@ void Autoplay::openDuel() {
 
 Autoplay::DuelResult Autoplay::playDuel() {
     GameMat& mat = driver_.mat();
-    HumanPolicy human(mat, driver_.dialogs());
+    HumanPolicy human(mat, driver_.dialogs(), style_);
     const int battlesBefore = battles_, effectsBefore = computerEffects_, errorsBefore = errors_;
     DuelResult result;
     while (mat.Game_Mat->isEnabled() && result.turns < kTurnLimit) {
@@ -98,11 +112,39 @@ Autoplay::DuelResult Autoplay::playDuel() {
     return result;
 }
 
+// An unfinished duel is given up as a standstill would be: the next one starts on a cleared mat.
+void Autoplay::abandonDuel() {
+    GameMat& mat = driver_.mat();
+    driver_.scheduler().runEvent([&mat] {
+        reloadDecks(mat);
+        mat.P1CmdDeal->setCaption(turn::kDeal);
+    });
+}
+
 void Autoplay::print(int number, const DuelResult& result) {
     out_ << "duel " << number << ": "
          << (result.outcome.isEmpty() ? QStringLiteral("unfinished") : result.outcome) << ", turns "
          << result.turns << ", battles " << result.battles << ", effects " << result.effects
          << ", errors " << result.errors << Qt::endl;
+}
+
+// The turns of the duels won by either side, and the Challenging opponent's thinking per turn.
+void Autoplay::printFigures() {
+    std::sort(duelTurns_.begin(), duelTurns_.end());
+    std::sort(thinkingNs_.begin(), thinkingNs_.end());
+    const auto within = std::count_if(duelTurns_.begin(), duelTurns_.end(),
+                                      [](int turns) { return turns <= kQuickDuel; });
+    out_ << "figures: won duels " << duelTurns_.size() << ", median turns "
+         << percentile(duelTurns_, 50) << ", p90 turns " << percentile(duelTurns_, 90)
+         << ", won within " << kQuickDuel << " turns " << within;
+    if (!thinkingNs_.empty()) {
+        out_ << ", thinking per computer turn: median "
+             << QString::number(percentile(thinkingNs_, 50) / 1e6, 'f', 3) << " ms, p99 "
+             << QString::number(percentile(thinkingNs_, 99) / 1e6, 'f', 3) << " ms, max "
+             << QString::number(thinkingNs_.back() / 1e6, 'f', 3) << " ms over "
+             << thinkingNs_.size() << " turns";
+    }
+    out_ << Qt::endl;
 }
 
 int Autoplay::run(int duels) {
@@ -128,7 +170,9 @@ int Autoplay::run(int duels) {
         total_.effects += result.effects;
         total_.errors += result.errors;
         if (result.outcome.isEmpty()) {
-            break;
+            abandonDuel();
+        } else if (result.outcome != QLatin1String("standstill")) {
+            duelTurns_.push_back(result.turns);
         }
     }
     out_ << "total: duels " << played << ", human won " << total_.humanWins << ", computer won "
@@ -136,6 +180,7 @@ int Autoplay::run(int duels) {
          << total_.unfinished << ", turns " << total_.turns << ", battles " << total_.battles
          << ", effects " << total_.effects << ", errors " << total_.errors << ", virtual time "
          << driver_.scheduler().elapsedMs() / 1000 << " s" << Qt::endl;
+    printFigures();
     return total_.errors == 0 && total_.unfinished == 0 ? 0 : 1;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "driver.h"
+#include "human_policy.h"
 
 #include <QTextStream>
 
@@ -11,7 +12,7 @@ namespace zarnok {
 
 class Autoplay {
 public:
-    Autoplay(const Driver::Options& options, QTextStream& out);
+    Autoplay(const Driver::Options& options, QTextStream& out, HumanStyle style = HumanStyle::Peek);
 
     // Plays `duels` duels; 0 when none reported an error and all ended, else 1.
     int run(int duels);
@@ -30,12 +31,17 @@ private:
     DuelResult playDuel();
     void watch();
     void print(int number, const DuelResult& result);
+    void printFigures();
+    void abandonDuel();
 
     QString sink_;
     QTextStream quiet_;
     QTextStream& out_;
     Driver driver_;
+    HumanStyle style_;
     Tally total_;
+    std::vector<int> duelTurns_;      // of the duels that ended with a winner
+    std::vector<qint64> thinkingNs_;  // per computer turn of the Challenging opponent
     int battles_ = 0, computerEffects_ = 0, errors_ = 0;
     qsizetype logSeen_ = 0;
     bool battleShown_ = false;

@@ -47,6 +47,7 @@ void Driver::start() {
     mat_ = std::make_unique<GameMat>(Services{scheduler_, random_, dialogs_, audio_},
                                      options_.appDir, dbPath);
     installGame(*mat_);
+    mat_->OpponentChoice = options_.opponent;
     mat_->quitProgram = [this] {
         out_ << "quit" << Qt::endl;
         quit_ = true;
@@ -209,6 +210,12 @@ bool Driver::dispatch(Command& command) {
         if (speed)
             mat_->frmBattle.speed = *speed;
         return speed || fail(QStringLiteral("speed normal, fast or instant"));
+    }
+    if (verb == QLatin1String("opponent")) {
+        const auto opponent = opponentFromName(command.next());
+        if (opponent)
+            mat_->OpponentChoice = *opponent;
+        return opponent || fail(QStringLiteral("opponent classic or challenging"));
     }
     if (verb == QLatin1String("wait"))
         return wait(command);

@@ -10,10 +10,12 @@ namespace zarnok {
 
 namespace {
 
-constexpr qint64 kWeakCard = 1000;  // hand monsters the casket throws away
-constexpr int kShowCard = 0;        // the magic slot menu's item
-constexpr double kSettle = 0.2;     // lets the Twin-Fang cleanup timer tick
-constexpr int kPatience = 3;        // turns without any change before it attacks at a loss
+constexpr qint64 kWeakCard = 1000;    // hand monsters the casket throws away
+constexpr int kShowCard = 0;          // the magic slot menu's item
+constexpr double kSettle = 0.2;       // lets the Twin-Fang cleanup timer tick
+constexpr int kPatience = 3;          // turns without any change before it attacks at a loss
+constexpr int kFaceDownItem = 1;      // the monster slot menu's "Defence Mode"
+constexpr qint64 kBoldAttack = 2000;  // a fair player attacks an unseen card only this strong
 
 Control* firstEmpty(const Row5& row) {
     for (Control* slot : row) {
@@ -26,18 +28,32 @@ Control* firstEmpty(const Row5& row) {
 
 }  // namespace
 
-HumanPolicy::HumanPolicy(GameMat& mat, ScriptDialogs& dialogs) : mat_(mat), dialogs_(dialogs) {}
+std::optional<HumanStyle> humanStyleFromName(const QString& name) {
+    if (name == QLatin1String("peek"))
+        return HumanStyle::Peek;
+    if (name == QLatin1String("fair"))
+        return HumanStyle::Fair;
+    if (name == QLatin1String("passive"))
+        return HumanStyle::Passive;
+    return std::nullopt;
+}
+
+HumanPolicy::HumanPolicy(GameMat& mat, ScriptDialogs& dialogs, HumanStyle style)
+    : mat_(mat), dialogs_(dialogs), style_(style) {}
 
 void HumanPolicy::playTurn() {
     const QStringList now = matSnapshot(mat_);
     idleTurns_ = now == lastSeen_ ? idleTurns_ + 1 : 0;
     lastSeen_ = now;
     placeCards();
+    if (style_ == HumanStyle::Passive) {
+        return;
+    }
     if (!gameOver()) {
         activateMagic();
     }
     if (!gameOver()) {
-        attack();
+        style_ == HumanStyle::Fair ? fairAttack() : attack();
     }
     if (!gameOver() && makeRoom()) {
         placeCards();
@@ -48,17 +64,41 @@ bool HumanPolicy::gameOver() const {
     return !mat_.Game_Mat->isEnabled();
 }
 
+// Peek places in hand order; the others field their strongest monsters first.
 void HumanPolicy::placeCards() {
-    for (int i = 0; i < 5; ++i) {
-        Control* hand = mat_.P1PicCard[i];
-        if (!input::canDrag(*hand)) {
-            continue;
-        }
-        const bool magic = mat_.isMagic(mat_.P1Deck, mat_.P1HandRow[i]);
-        Control* target = firstEmpty(magic ? mat_.P1PicMagicZone : mat_.P1PicMonsterZone);
-        if (target) {
-            input::dragAndDrop(mat_.scheduler, *hand, target);
-        }
+    std::vector<int> order{0, 1, 2, 3, 4};
+    if (style_ != HumanStyle::Peek) {
+        const auto strength = [this](int i) {
+            const int row = mat_.P1HandRow[i];
+            return std::max(mat_.cardNumber(mat_.P1Deck, row, column::kAttack).value_or(0),
+                            mat_.cardNumber(mat_.P1Deck, row, column::kDefense).value_or(0));
+        };
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return strength(a) > strength(b); });
+    }
+    for (const int i : order) {
+        placeMonster(i);
+    }
+}
+
+void HumanPolicy::placeMonster(int i) {
+    Control* hand = mat_.P1PicCard[i];
+    if (!input::canDrag(*hand)) {
+        return;
+    }
+    const int row = mat_.P1HandRow[i];
+    const bool magic = mat_.isMagic(mat_.P1Deck, row);
+    Control* target = firstEmpty(magic ? mat_.P1PicMagicZone : mat_.P1PicMonsterZone);
+    if (!target || !input::dragAndDrop(mat_.scheduler, *hand, target) || magic ||
+        style_ == HumanStyle::Peek) {
+        return;
+    }
+    const auto attack = mat_.cardNumber(mat_.P1Deck, row, column::kAttack).value_or(0);
+    const auto defense = mat_.cardNumber(mat_.P1Deck, row, column::kDefense).value_or(0);
+    if (style_ == HumanStyle::Passive || defense > attack) {
+        dialogs_.setMenuChoice(kFaceDownItem);
+        input::mouseDown(mat_.scheduler, *target, 2);
+        dialogs_.setMenuChoice(-1);
     }
 }
 
@@ -133,6 +173,26 @@ void HumanPolicy::attack() {
     }
 }
 
+// What it visibly beats, the strongest such target first; else, with a strong monster, a card
+// back it has never seen.
+void HumanPolicy::fairAttack() {
+    for (int j = 0; j < 5 && !gameOver(); ++j) {
+        const auto mine = humanValue(j);
+        Control* button = mat_.P1CmdAttack[j];
+        if (!mine || !button->isReachable()) {
+            continue;
+        }
+        int target = strongestComputerMonster(*mine);
+        for (int k = 0; k < 5 && target < 0 && *mine >= kBoldAttack; ++k) {
+            const Control* zone = mat_.P2PicMonsterZone[k];
+            target = mat_.isFaceDownP2(zone) && mat_.P2OptAttack[k]->isReachable() ? k : -1;
+        }
+        if (target >= 0 && input::click(mat_.scheduler, *mat_.P2OptAttack[target])) {
+            input::click(mat_.scheduler, *button);
+        }
+    }
+}
+
 // A full monster row and a stronger monster in the hand, or a duel that has not moved for a
 // while: the weakest monster on the row attacks the weakest target, even at a loss, to make
 // room. True when its slot came free.
@@ -190,7 +250,7 @@ std::optional<qint64> HumanPolicy::humanValue(int slot) const {
 
 std::optional<qint64> HumanPolicy::computerValue(int slot) const {
     const Control* zone = mat_.P2PicMonsterZone[slot];
-    if (GameMat::isEmptySlot(zone)) {
+    if (GameMat::isEmptySlot(zone) || (style_ != HumanStyle::Peek && mat_.isFaceDownP2(zone))) {
         return std::nullopt;
     }
     const int col = mat_.isFaceDownP2(zone) ? column::kDefense : column::kAttack;

@@ -12,9 +12,16 @@ namespace zarnok {
 
 class ScriptDialogs;
 
+// Peek reads the values of the computer's face-down monsters; fair sees only what a person
+// sees (face-down computer monsters are card backs), fields each monster in the mode of its
+// larger value and attacks an unseen card only with a strong one; passive lays every card face
+// down and never attacks nor plays magic.
+enum class HumanStyle { Peek, Fair, Passive };
+std::optional<HumanStyle> humanStyleFromName(const QString& name);
+
 class HumanPolicy {
 public:
-    HumanPolicy(GameMat& mat, ScriptDialogs& dialogs);
+    HumanPolicy(GameMat& mat, ScriptDialogs& dialogs, HumanStyle style = HumanStyle::Peek);
 
     // One turn: place cards, activate magic, attack. Stops early when the game ends.
     void playTurn();
@@ -24,6 +31,8 @@ public:
 private:
     bool gameOver() const;
     void placeCards();
+    void placeMonster(int handSlot);
+    void fairAttack();
     void activateMagic();
     void handleCasket();
     void handleTwinFang();
@@ -42,6 +51,7 @@ private:
 
     GameMat& mat_;
     ScriptDialogs& dialogs_;
+    HumanStyle style_;
     int activations_ = 0;
     int idleTurns_ = 0;  // turns that began on the same mat as the one before
     QStringList lastSeen_;

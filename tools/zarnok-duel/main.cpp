@@ -1,5 +1,5 @@
-// zarnok-duel [--appdir DIR] [--db FILE] [--seed N] [--saved-duel FILE]
-//             [--autoplay DUELS | --monkey GAMES] [SCRIPT]
+// zarnok-duel [--appdir DIR] [--db FILE] [--seed N] [--opponent NAME] [--saved-duel FILE]
+//             [--autoplay DUELS [--human POLICY] | --monkey GAMES] [SCRIPT]
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
@@ -38,7 +38,15 @@ int main(int argc, char* argv[]) {
         QStringLiteral(
             "Where `restart` keeps the duel, and a duel kept there comes back at start."),
         QStringLiteral("FILE"));
-    parser.addOptions({appDir, db, seed, autoplay, monkey, checkScores, savedDuel});
+    const QCommandLineOption opponent(QStringLiteral("opponent"),
+                                      QStringLiteral("The computer: classic or challenging."),
+                                      QStringLiteral("NAME"), QStringLiteral("classic"));
+    const QCommandLineOption human(
+        QStringLiteral("human"),
+        QStringLiteral("The autoplay's human: peek (reads face-down cards), fair or passive."),
+        QStringLiteral("POLICY"), QStringLiteral("peek"));
+    parser.addOptions(
+        {appDir, db, seed, autoplay, monkey, checkScores, savedDuel, opponent, human});
     parser.addPositionalArgument(QStringLiteral("script"), QStringLiteral("Commands (or stdin)."));
     if (!parser.parse(app.arguments())) {
         QTextStream(stderr) << parser.errorText() << Qt::endl;
@@ -48,7 +56,9 @@ int main(int argc, char* argv[]) {
         parser.showHelp(0);
     bool seedOk = false;
     const quint32 seedValue = parser.value(seed).toUInt(&seedOk);
-    if (!seedOk || parser.positionalArguments().size() > 1) {
+    const auto opponentChoice = zarnok::opponentFromName(parser.value(opponent));
+    const auto humanStyle = zarnok::humanStyleFromName(parser.value(human));
+    if (!seedOk || !opponentChoice || !humanStyle || parser.positionalArguments().size() > 1) {
         if (!seedOk)
             QTextStream(stderr) << "--seed takes a whole number from 0 to 4294967295, not \""
                                 << parser.value(seed) << "\"\n";
@@ -57,8 +67,12 @@ int main(int argc, char* argv[]) {
     }
 
     const zarnok::Driver::Options options{
-        QDir(parser.value(appDir)).absolutePath() + QLatin1Char('/'), parser.value(db), seedValue,
-        parser.isSet(checkScores), parser.value(savedDuel)};
+        QDir(parser.value(appDir)).absolutePath() + QLatin1Char('/'),
+        parser.value(db),
+        seedValue,
+        parser.isSet(checkScores),
+        parser.value(savedDuel),
+        *opponentChoice};
     QTextStream out(stdout);
     if (parser.isSet(monkey)) {
         bool gamesOk = false;
@@ -76,7 +90,7 @@ int main(int argc, char* argv[]) {
             QTextStream(stderr) << parser.helpText();
             return 2;
         }
-        return zarnok::Autoplay(options, out).run(duels);
+        return zarnok::Autoplay(options, out, *humanStyle).run(duels);
     }
 
     QFile script;

@@ -1,0 +1,219 @@
+// The Challenging opponent: it decides from what its seat sees only, and where its choice
+// differs from the classic computer's, it is the better one.
+#include <QTest>
+
+#include "challenging/challenger.h"
+#include "challenging/challenger_turn.h"
+#include "computer/computer_turn.h"
+#include "mat_fixture.h"
+
+using namespace zarnok;
+using namespace zarnok::test;
+
+namespace {
+
+// The rows of the test collection.
+enum Row { kTitan, kDrake, kPaladin, kGriffin, kBoar, kSprite, kMoth, kWisp, kPit, kFiller };
+
+Deck collection() {
+    Deck deck{
+        card(QStringLiteral("Titan"), 2600, 2800),   card(QStringLiteral("Drake"), 2500, 1600),
+        card(QStringLiteral("Paladin"), 2000, 1500), card(QStringLiteral("Griffin"), 1900, 1300),
+        card(QStringLiteral("Boar"), 1800, 850),     card(QStringLiteral("Sprite"), 500, 100),
+        card(QStringLiteral("Moth"), 400, 100),      card(QStringLiteral("Wisp"), 150, 1450),
+        magic(QStringLiteral("Umbral_Pit"))};
+    for (const CardRow& weak : weakDeck(20)) {
+        deck.push_back(weak);
+    }
+    return deck;
+}
+
+struct Position : MatFixture {
+    explicit Position(Opponent opponent) {
+        setDecks(collection());
+        duel();
+        mat.OpponentInPlay = opponent;
+        mat.frmBattle.speed = BattleSpeed::Instant;
+        mat.P1DeckPos = mat.P2DeckPos = kFiller;
+        mat.AiStrongLimit = 1400;  // as the deal leaves it
+        // Empty slots count with the row they last held: a weak card here.
+        mat.P1MonsterRow.fill(kMoth);
+        mat.P2MonsterRow.fill(kMoth);
+    }
+
+    // The picture first: its reaction takes the row of a card being dropped.
+    void human(int slot, int row, bool faceDown = false) {
+        mat.P1PicMonsterZone[slot]->setPicture(
+            faceDown ? mat.P1PicDeckZone->picture()
+                     : Picture::face(mat.cardText(mat.P1Deck, row, column::kName),
+                                     QByteArrayLiteral("face")));
+        mat.P1MonsterRow[slot] = static_cast<qint16>(row);
+        mat.P1CmdAttack[slot]->setEnabled(true);
+    }
+    void humanHand(int slot, int row) {
+        mat.P1HandRow[slot] = static_cast<qint16>(row);
+        mat.P1PicCard[slot]->setPicture(
+            Picture::face(QStringLiteral("hand"), QByteArrayLiteral("face")));
+    }
+    void computer(int slot, int row) {
+        mat.P2MonsterRow[slot] = static_cast<qint16>(row);
+        mat.P2PicMonsterZone[slot]->setPicture(
+            Picture::face(mat.cardText(mat.P2Deck, row, column::kName), QByteArrayLiteral("face")));
+        mat.P2OptAttack[slot]->setEnabled(true);
+        mat.P2OptAttack[slot]->show();
+        mat.P2MonsterAtk[slot] = mat.cardNumber(mat.P2Deck, row, column::kAttack);
+    }
+    void computerHand(int slot, int row) {
+        mat.P2HandRow[slot] = static_cast<qint16>(row);
+        mat.P2PicCard[slot]->setPicture(
+            Picture::face(QStringLiteral("hand"), QByteArrayLiteral("face")));
+    }
+    void computerMagic(int slot, int row) {
+        mat.P2MagicRow[slot] = static_cast<qint16>(row);
+        mat.P2PicMagicZone[slot]->setPicture(mat.P2PicDeckZone->picture());
+    }
+    void playTurn() {
+        time.runEvent([this] {
+            mat.OpponentInPlay == Opponent::Challenging ? ChallengerTurn(mat) : ComputerTurn(mat);
+        });
+    }
+    qint64 humanLife() const { return GameMat::number(mat.P1LabLifePts); }
+    bool humanHolds(int slot) const { return !GameMat::isEmptySlot(mat.P1PicMonsterZone[slot]); }
+    int computerMonsters() const {
+        int count = 0;
+        for (const Control* slot : mat.P2PicMonsterZone) {
+            count += GameMat::isEmptySlot(slot) ? 0 : 1;
+        }
+        return count;
+    }
+};
+
+// Every decision the Challenging opponent can take in a position, written out.
+QString decisions(const GameMat& mat) {
+    const Observation seen = observe(mat);
+    const Challenger mind(seen);
+    QString text;
+    for (const auto& placement : mind.placements()) {
+        text += QStringLiteral("place %1 %2; ").arg(placement.handSlot).arg(placement.faceUp);
+    }
+    if (const auto attack = mind.nextAttack({})) {
+        text += QStringLiteral("attack %1 %2 %3; ")
+                    .arg(attack->mine)
+                    .arg(attack->theirs)
+                    .arg(attack->switchFirst);
+    }
+    text += QStringLiteral("pit %1; ").arg(mind.umbralPit().value_or(-1));
+    text += QStringLiteral("fang %1").arg(mind.twinFang() ? mind.twinFang()->target : -1);
+    return text;
+}
+
+}  // namespace
+
+class ChallengerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Two positions that differ only in what the computer's seat cannot see: the human's hand,
+    // the card under his face-down monster and the order of his deck. What the seat observes and
+    // every decision taken from it are the same.
+    void hiddenCardsChangeNoDecision() {
+        Position a(Opponent::Challenging), b(Opponent::Challenging);
+        a.human(0, kSprite, true);
+        b.human(0, kTitan, true);
+        for (Position* p : {&a, &b}) {
+            p->human(1, kGriffin);
+            p->computer(0, kDrake);
+            p->computer(1, kWisp);
+            p->computerHand(0, kPaladin);
+            p->computerMagic(0, kPit);
+        }
+        a.humanHand(0, kTitan);
+        b.humanHand(0, kMoth);
+        std::swap(b.mat.P1Deck[kFiller], b.mat.P1Deck[kFiller + 1]);
+        QVERIFY(observe(a.mat) == observe(b.mat));
+        QCOMPARE(decisions(a.mat), decisions(b.mat));
+        QVERIFY(decisions(a.mat).contains(QStringLiteral("attack")));
+    }
+
+    // A card a battle showed is remembered while it stays on its slot, and forgotten with it.
+    void aBattleShowsTheDefender() {
+        Position p(Opponent::Challenging);
+        p.human(0, kTitan, true);
+        p.computer(0, kDrake);
+        QVERIFY(!observe(p.mat).theirs[0].known);
+        p.playTurn();
+        QCOMPARE(GameMat::number(p.mat.P2LabLifePts), 8000 - (2800 - 2500));
+        const SeenCard seen = observe(p.mat).theirs[0];
+        QVERIFY(seen.known && seen.faceDown);
+        QCOMPARE(seen.defense, 2800);
+        Clear_GameMat(p.mat);
+        QCOMPARE(p.mat.P1RevealedRow[0], qint16(-1));
+    }
+
+    // The classic computer attacks the first monster it beats; Challenging the one that costs
+    // the human most.
+    void attacksWhereItHurtsMost_data() {
+        QTest::addColumn<Opponent>("opponent");
+        QTest::addColumn<qint64>("life");
+        QTest::addColumn<int>("destroyed");
+        QTest::newRow("classic") << Opponent::Classic << qint64(8000 - 500) << 0;
+        QTest::newRow("challenging") << Opponent::Challenging << qint64(8000 - 2000) << 1;
+    }
+    void attacksWhereItHurtsMost() {
+        QFETCH(Opponent, opponent);
+        QFETCH(qint64, life);
+        QFETCH(int, destroyed);
+        Position p(opponent);
+        p.human(0, kPaladin);
+        p.human(1, kSprite);
+        p.computer(0, kDrake);
+        p.playTurn();
+        QCOMPARE(p.humanLife(), life);
+        QVERIFY(!p.humanHolds(destroyed));
+        QVERIFY(p.humanHolds(1 - destroyed));
+    }
+
+    // One stronger human monster against a row of three good ones: the classic computer sweeps
+    // its own row with Umbral_Pit, Challenging keeps its monsters and fights.
+    void keepsItsStrongerRow_data() {
+        QTest::addColumn<Opponent>("opponent");
+        QTest::addColumn<bool>("swept");
+        QTest::newRow("classic") << Opponent::Classic << true;
+        QTest::newRow("challenging") << Opponent::Challenging << false;
+    }
+    void keepsItsStrongerRow() {
+        QFETCH(Opponent, opponent);
+        QFETCH(bool, swept);
+        Position p(opponent);
+        p.human(0, kTitan);
+        p.computer(0, kPaladin);
+        p.computer(1, kGriffin);
+        p.computer(2, kBoar);
+        p.computerMagic(0, kPit);
+        for (int i = 0; i < 3; ++i) {
+            p.computerHand(i, kFiller + i);
+        }
+        p.playTurn();
+        QCOMPARE(GameMat::isEmptySlot(p.mat.P2PicMagicZone[0]), swept);
+        for (int k = 0; k < 3; ++k) {
+            QCOMPARE(GameMat::isEmptySlot(p.mat.P2PicMonsterZone[k]), swept);
+        }
+    }
+
+    // The human's row far outweighs the computer's: Challenging sweeps it.
+    void sweepsAStrongerHumanRow() {
+        Position p(Opponent::Challenging);
+        p.human(0, kTitan);
+        p.human(1, kDrake);
+        p.human(2, kPaladin);
+        p.computer(0, kSprite);
+        p.computerMagic(0, kPit);
+        p.playTurn();
+        QVERIFY(!p.humanHolds(0) && !p.humanHolds(1) && !p.humanHolds(2));
+    }
+};
+
+Q_DECLARE_METATYPE(zarnok::Opponent)
+
+QTEST_GUILESS_MAIN(ChallengerTest)
+#include "test_challenger.moc"
