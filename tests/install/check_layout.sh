@@ -22,7 +22,8 @@ for file in games/zarnok games/zarnok-cards \
     share/applications/net.zarnok.Zarnok.desktop \
     share/metainfo/net.zarnok.Zarnok.metainfo.xml \
     share/icons/hicolor/scalable/apps/zarnok.svg \
-    share/man/man6/zarnok.6; do
+    share/man/man6/zarnok.6.gz share/man/man6/zarnok-cards.6.gz \
+    share/doc/zarnok/copyright share/doc/zarnok/changelog.Debian.gz; do
     [ -f "$file" ] || fail "$file is missing"
 done
 [ -x games/zarnok ] || fail "games/zarnok cannot be run"
