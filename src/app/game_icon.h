@@ -1,0 +1,10 @@
+// The game's icon for its windows, at the sizes the build draws.
+#pragma once
+
+#include <QIcon>
+
+namespace zarnok {
+
+QIcon gameIcon();
+
+}  // namespace zarnok
