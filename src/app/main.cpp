@@ -6,11 +6,13 @@
 
 #include "app/app_settings.h"
 #include "app/game_folders.h"
+#include "app/game_icon.h"
 #include "app/program.h"
 #include "app/replay.h"
 #include "app/screen_report.h"
 #include "app/single_instance.h"
 #include "app/splash_window.h"
+#include "app/terminate_signal.h"
 #include "app/user_data_folder.h"
 #include "engine/qt_scheduler.h"
 #include "ui/qt_audio_device.h"
@@ -31,27 +33,48 @@ struct RecordOrReplay {
     }
 };
 
-RecordOrReplay parseCommandLine() {
+// The game's options, with Qt's --help and --version.
+struct CommandLine {
+    CommandLine() { parser.addOptions({record, replay}); }
     QCommandLineParser parser;
-    const QCommandLineOption record(QStringLiteral("record"),
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption record{QStringLiteral("record"),
                                     QStringLiteral("Records the duel into FILE."),
-                                    QStringLiteral("FILE"));
-    const QCommandLineOption replay(QStringLiteral("replay"),
+                                    QStringLiteral("FILE")};
+    const QCommandLineOption replay{QStringLiteral("replay"),
                                     QStringLiteral("Plays a recorded duel back."),
-                                    QStringLiteral("FILE"));
-    parser.addOptions({record, replay});
-    parser.addHelpOption();
-    parser.process(*QCoreApplication::instance());
-    return {parser.value(record), parser.value(replay)};
+                                    QStringLiteral("FILE")};
+};
+
+// --help and --version answer before the window system is reached, so they work anywhere, with
+// no display at all. Any other fault of the command line is reported once the window system
+// has taken its own options (-platform, -display).
+void answerHelpOrVersion(int argc, char* argv[]) {
+    const QCoreApplication app(argc, argv);
+    CommandLine line;
+    (void)line.parser.parse(QCoreApplication::arguments());
+    if (line.parser.isSet(line.help))
+        line.parser.showHelp();
+    if (line.parser.isSet(line.version))
+        line.parser.showVersion();
+}
+
+RecordOrReplay parseCommandLine() {
+    CommandLine line;
+    line.parser.process(*QCoreApplication::instance());
+    return {line.parser.value(line.record), line.parser.value(line.replay)};
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zarnok"));
     QApplication::setApplicationVersion(QStringLiteral(ZARNOK_VERSION));
+    answerHelpOrVersion(argc, argv);
+    QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral(ZARNOK_APP_ID));
+    QApplication::setWindowIcon(zarnok::gameIcon());
     const RecordOrReplay recordOrReplay = parseCommandLine();
     zarnok::SingleInstance instance;
     if (!instance.isFirst())
@@ -84,6 +107,11 @@ int main(int argc, char* argv[]) {
         program->start();
     };
     zarnok::showSplash(splashTime, folders.appDir, openMat, buildGame);
+    zarnok::closeOnTerminateSignal(&app, [&program] {
+        if (program)
+            program->window().close();
+        QApplication::quit();
+    });
     const int code = QApplication::exec();
     if (!program)
         return code;
