@@ -29,6 +29,9 @@ void DuelRecorder::begin(GameMat& mat, quint32 seed) {
              .arg(QCoreApplication::applicationVersion()));
     note(QStringLiteral("# card database: ") + mat.DbPath);
     note(QStringLiteral("seed %1").arg(seed));
+    // Without a sound output every song fails, which the replay on virtual time must know.
+    if (!mat.audio.hasOutput())
+        note(QStringLiteral("audio none"));
     // The window showed (and its resize reaction ran) just before the mat loads.
     minimized_ = mat.Game_Mat->isMinimized();
     noteAt(minimized_ ? QStringLiteral("window minimized") : QStringLiteral("window normal"));

@@ -50,14 +50,15 @@ DuelReplay::~DuelReplay() {
 }
 
 // One line of a recording: its seed, a dialog's time open or answer, or a timed input. The
-// driver's other commands (`wait`, `state`) mean nothing on screen.
+// driver's other commands (`wait`, `state`) mean nothing on screen, nor does `audio none`: the
+// songs play on this machine's sound output, if it has one.
 bool DuelReplay::parse(const QString& line, QString* error) {
     const QString trimmed = line.trimmed();
     const QString verb = trimmed.section(u' ', 0, 0);
     const QString rest = line.section(u' ', 1);
     bool ok = true;
     if (trimmed.isEmpty() || trimmed.startsWith(u'#') || verb == QLatin1String("wait") ||
-        verb == QLatin1String("state")) {
+        verb == QLatin1String("state") || verb == QLatin1String("audio")) {
         return true;
     } else if (verb == QLatin1String("seed")) {
         seed_ = rest.trimmed().toUInt(&ok);

@@ -1,6 +1,8 @@
 #include "ui/qt_audio_device.h"
 
+#include <QAudioDevice>
 #include <QLoggingCategory>
+#include <QMediaDevices>
 #include <QUrl>
 
 #include "engine/scheduler.h"
@@ -21,8 +23,17 @@ QtAudioDevice::QtAudioDevice(Scheduler& scheduler, QObject* parent)
     connect(&player_, &QMediaPlayer::errorOccurred, this, &QtAudioDevice::failed);
 }
 
+bool QtAudioDevice::defaultOutputCheck() {
+    return !QMediaDevices::audioOutputs().isEmpty();
+}
+
 void QtAudioDevice::open() {
-    playing_ = broken_ = false;
+    playing_ = false;
+    broken_ = !hasOutput();
+    if (broken_) {
+        qCWarning(lcAudio) << "no audio output for" << fileName_;
+        return;
+    }
     player_.setSource(QUrl::fromLocalFile(fileName_));
 }
 

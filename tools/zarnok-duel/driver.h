@@ -71,6 +71,7 @@ private:
     bool input(const std::function<bool()>& deliver);
     bool at(Command& command);
     bool seed(Command& command);
+    bool audio(Command& command);
     bool dragPhase(const QString& verb, Command& command);
 
     Options options_;
