@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Debian's hardening for the release and the package: the flags dpkg-buildflags gives with every
 # hardening feature on (fortified calls, the strong stack protector, format checks, full RELRO
 # with immediate binding), control-flow protection and PIE. Only for an optimised build that is

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The installed game, laid out as Debian's desktop games are: the programs in games/, the
 # read-only data in share/games/zarnok/, the desktop entry, icons, AppStream metainfo and the
 # manual page in their usual places. Any prefix and DESTDIR: the game finds its data relative

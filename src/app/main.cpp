@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Zarnok: one duelist against the computer on a golden mat.
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program runs once per user: a lock file in the user's runtime folder, held while it runs.
 #pragma once
 

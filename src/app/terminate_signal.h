@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A terminate signal (the session ends, `kill`) closes the game as its close button does, so
 // that it writes its settings and files on the way out; a second one ends it at once.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The music player's device: a file name, three commands and a completion report. The game
 // plays through Qt Multimedia; the driver and the tests play on virtual time.
 #pragma once

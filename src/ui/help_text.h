@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help the game shows on F1: the player's sections of the README (how to play, the magic
 // cards, the menu, where the files live), so the text is written once, in the tree.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help window (F1): how to play, the magic cards, the menu and where the files live.
 #pragma once
 

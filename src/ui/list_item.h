@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The battle log: a list whose lines wrap, that scrolls with the wheel and always brings the
 // selected line into view, as the game selects each line it adds.
 #pragma once

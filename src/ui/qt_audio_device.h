@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The music player's device in the game: Qt Multimedia plays the file. When Qt knows no audio
 // output at all (no sound card, no sound server), a song fails at once instead of being decoded
 // for nobody, so the music turns itself off as when no song can be played.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the menu's "Record…" and "Replay…" entries run. The recorder of duels sets them; an entry
 // whose function is not set stays disabled.
 #pragma once

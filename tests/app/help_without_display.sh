@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # zarnok --help and --version print and succeed with no display at all, and the manual page
 # documents every option --help lists.
 # Usage: help_without_display.sh ZARNOK MANUAL_PAGE

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows' icon: the game's own, at the sizes a window manager and a task bar ask for.
 #include <QGuiApplication>
 #include <QtTest>

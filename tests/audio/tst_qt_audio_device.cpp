@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's audio device on Qt Multimedia: a short MP3 plays to its end wherever Qt has an audio
 // output (the tests play as if it had one, whether or not the machine has a sound card), closing
 // a playing song reports it done, and a file that is no MP3 ends at once. These are the only

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # `cmake --install` into a DESTDIR, with a prefix other than the package's: the programs, the
 # read-only data, the desktop entry, the icons at their sizes, the metainfo and the manual page
 # lie where Debian's desktop games keep theirs, and Debian's validators accept the desktop files.

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game on a Wayland desktop, through Qt's Wayland plugin: a headless weston of the test's own,
 # with a private runtime folder and no X display anywhere, starts the game replaying a short
 # recorded duel, and records what it plays. Once the duel's last input has shown (the game's

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The start-up benchmark: starts the real program under Xvfb and prints, from one run, the time
 # to the first window (the splash) and from the click on the splash to the mat, the idle CPU
 # over 10 s during the set-up panel, at the mat and minimized with the title scrolling, and the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The headless driver: runs the game on virtual time and reads control-level commands, one per
 // line. Our test harness, a bug-report format and a tool for tuning the computer opponent.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // zarnok-duel [--appdir DIR] [--db FILE] [--seed N] [--autoplay DUELS | --monkey GAMES] [SCRIPT]
 #include <QCommandLineParser>
 #include <QDir>
