@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Leaks one block on purpose, after a thread has come and gone: where LeakSanitizer works, it
 // reports the block at exit; where it cannot stop the process's threads, it fails instead.
 #include <cstdlib>

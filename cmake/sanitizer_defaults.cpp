@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sanitizers' settings, compiled into every program of the sanitized build. An
 // ASAN_OPTIONS, UBSAN_OPTIONS or LSAN_OPTIONS variable still overrides them one by one.
 

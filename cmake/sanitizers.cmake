@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The sanitized build (ZARNOK_SANITIZE): AddressSanitizer and UndefinedBehaviorSanitizer in every
 # program, with their settings compiled in (sanitizer_defaults.cpp), so the build steps, the
 # tests and a program started by hand all run the same way on any machine.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The per-user settings ("Zarnok Game", section "Options"), kept in the user's configuration
 // folder: where the card database lies ("DataPath"), the music's loudness ("Volume"), how fast
 // battles are shown ("BattleSpeed") and the name the duelist played with last ("DuelistName").

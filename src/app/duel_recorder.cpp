@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/duel_recorder.h"
 
 #include <QCoreApplication>
@@ -32,6 +34,9 @@ void DuelRecorder::begin(GameMat& mat, quint32 seed) {
     note(QStringLiteral("# card database: ") + mat.DbPath);
     note(QStringLiteral("seed %1").arg(seed));
     note(QStringLiteral("opponent ") + opponentName(mat.OpponentChoice));
+    // Without a sound output every song fails, which the replay on virtual time must know.
+    if (!mat.audio.hasOutput())
+        note(QStringLiteral("audio none"));
     // The window showed (and its resize reaction ran) just before the mat loads.
     minimized_ = mat.Game_Mat->isMinimized();
     noteAt(minimized_ ? QStringLiteral("window minimized") : QStringLiteral("window normal"));

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The journal of the duel on the mat, kept from the moment the mat loads: the seed of the draws,
 // every input the game took with its time on the game's clock, and how long each dialog stayed
 // open and what it answered, all as a zarnok-duel script. Recording writes the journal so far

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/duel_replay.h"
 
 #include <QApplication>
@@ -67,7 +69,8 @@ DuelReplay::~DuelReplay() {
 }
 
 // One line of a recording: its seed, a dialog's time open or answer, or a timed input. The
-// driver's other commands (`wait`, `state`) mean nothing on screen.
+// driver's other commands (`wait`, `state`) mean nothing on screen, nor does `audio none`: the
+// songs play on this machine's sound output, if it has one.
 bool DuelReplay::parse(const QString& line, QString* error) {
     const QString trimmed = line.trimmed();
     const QString verb = trimmed.section(u' ', 0, 0);
@@ -75,7 +78,7 @@ bool DuelReplay::parse(const QString& line, QString* error) {
     bool ok = true;
     QString timeError;
     if (trimmed.isEmpty() || trimmed.startsWith(u'#') || verb == QLatin1String("wait") ||
-        verb == QLatin1String("state")) {
+        verb == QLatin1String("state") || verb == QLatin1String("audio")) {
         return true;
     } else if (verb == QLatin1String("seed")) {
         seed_ = rest.trimmed().toUInt(&ok);

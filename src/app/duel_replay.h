@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A recorded duel played back on the mat at real speed: each input comes at its time on the
 // game's clock, counted from the mat's load, through the same input rules as the player's, and
 // every dialog stays open as long as it did and gives the recorded answer. The player watches;

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the game finds its files. In the build folder everything the game reads lies beside its
 // programs. Installed, the programs lie in games/ (or bin/) and the read-only data in
 // share/games/zarnok/; the game then shuffles a copy of the card database of the player's own.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Zarnok: one duelist against the computer on a golden mat.
 #include <QApplication>
 #include <QCommandLineParser>
@@ -9,11 +11,13 @@
 #include "app/app_settings.h"
 #include "app/front_window.h"
 #include "app/game_folders.h"
+#include "app/game_icon.h"
 #include "app/program.h"
 #include "app/replay.h"
 #include "app/screen_report.h"
 #include "app/single_instance.h"
 #include "app/splash_window.h"
+#include "app/terminate_signal.h"
 #include "app/user_data_folder.h"
 #include "engine/player_files.h"
 #include "engine/qt_scheduler.h"
@@ -40,27 +44,48 @@ struct RecordOrReplay {
     }
 };
 
-RecordOrReplay parseCommandLine() {
+// The game's options, with Qt's --help and --version.
+struct CommandLine {
+    CommandLine() { parser.addOptions({record, replay}); }
     QCommandLineParser parser;
-    const QCommandLineOption record(QStringLiteral("record"),
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption record{QStringLiteral("record"),
                                     QStringLiteral("Records the duel into FILE."),
-                                    QStringLiteral("FILE"));
-    const QCommandLineOption replay(QStringLiteral("replay"),
+                                    QStringLiteral("FILE")};
+    const QCommandLineOption replay{QStringLiteral("replay"),
                                     QStringLiteral("Plays a recorded duel back."),
-                                    QStringLiteral("FILE"));
-    parser.addOptions({record, replay});
-    parser.addHelpOption();
-    parser.process(*QCoreApplication::instance());
-    return {parser.value(record), parser.value(replay)};
+                                    QStringLiteral("FILE")};
+};
+
+// --help and --version answer before the window system is reached, so they work anywhere, with
+// no display at all. Any other fault of the command line is reported once the window system
+// has taken its own options (-platform, -display).
+void answerHelpOrVersion(int argc, char* argv[]) {
+    const QCoreApplication app(argc, argv);
+    CommandLine line;
+    (void)line.parser.parse(QCoreApplication::arguments());
+    if (line.parser.isSet(line.help))
+        line.parser.showHelp();
+    if (line.parser.isSet(line.version))
+        line.parser.showVersion();
+}
+
+RecordOrReplay parseCommandLine() {
+    CommandLine line;
+    line.parser.process(*QCoreApplication::instance());
+    return {line.parser.value(line.record), line.parser.value(line.replay)};
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zarnok"));
     QApplication::setApplicationVersion(QStringLiteral(ZARNOK_VERSION));
+    answerHelpOrVersion(argc, argv);
+    QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral(ZARNOK_APP_ID));
+    QApplication::setWindowIcon(zarnok::gameIcon());
     // A second start, whatever it asks for, brings the running game to the front and ends.
     zarnok::SingleInstance instance;
     if (!instance.isFirst()) {
@@ -110,6 +135,11 @@ int main(int argc, char* argv[]) {
         zarnok::showSplash(splashTime, folders.appDir, openMat, prepareGame);
     else
         openMat();
+    zarnok::closeOnTerminateSignal(&app, [&program] {
+        if (program)
+            program->window().close();
+        QApplication::quit();
+    });
     const int code = QApplication::exec();
     if (!program)
         return code;

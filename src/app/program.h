@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The running game: the Qt scheduler, the dialogs, the audio device, the mat and its windows.
 // It shows the mat, loads it once it is on screen, and handles the close of the main window.
 // The music's loudness comes from the settings and goes back to them when the mat closes; the

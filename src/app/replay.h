@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Record and replay of a duel, for the command line (zarnok --record FILE, --replay FILE) and
 // the mat's menu. A recording is a zarnok-duel script: zarnok-duel FILE shows the same mat.
 #pragma once

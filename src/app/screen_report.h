@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // When ZARNOK_REPORT is set, prints one line per change of a mat control the player can aim at,
 // and all of them whenever the mat moves on the screen:
 //   name|shown (0 or 1)|left,top,width,height in screen pixels|picture, text or caption|tooltip|

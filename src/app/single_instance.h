@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program runs once per user: a lock file in the user's runtime folder, held while it runs.
 // Beside it the running game listens on a local socket, so that a second start can ask it to
 // come to the front before it ends.

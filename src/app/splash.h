@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The splash window frmSplash: the intro movie, the program's title and version, and the way to
 // the mat. The first click, key, "[ Skip Intro ]", close request of the window system or the end
 // of its 24.5 s closes it, and closing it is what opens the mat, once.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The splash window on screen: the intro movie playing above the title, version and skip label
 // of the splash model. Clicks and keys go to the model, which decides when the splash closes.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The player's own data folder: what the game keeps for the player (the card database it
 // shuffles, the statistics) and the songs the player adds. ~/.local/share/Zarnok Game on Linux.
 #pragma once

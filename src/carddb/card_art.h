@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Card faces drawn by the game's own code: the art of the card collections our tool builds, and
 // the face of a card whose stored picture is missing or broken.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One connection to a card database file under a name of its own. A missing file is a failure
 // (SQLite would create it), and a file another program holds fails at once instead of waiting.
 #pragma once

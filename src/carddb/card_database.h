@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The card database: an SQLite file with the table `Card Information`. Failures come back as
 // values; the game's boundary (deck_loader) turns them into the player's messages.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The card table's name and field names, and how they are written in SQL.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the game can use of a card collection. The game and `zarnok-cards check` share these
 // rules, so the check reports exactly what the game cannot use as intended.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A card database failure as the player sees it: a description and a number.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's side of the card database: loading both decks into the mat with the player's
 // messages and the database file dialog, and showing a card's picture.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The card faces as a view paints them. A face's stored bytes are decoded at its first painting
 // and kept in one cache, bounded by memory and shared by every slot that shows the card; the
 // game's rules and the headless driver never decode.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The picture lookup's read connection to one card file, kept open from one lookup to the next:
 // opening the file and reading its layout costs more than decoding a picture. Between lookups
 // it holds no lock, so another connection can always write the file. The pictures it has read

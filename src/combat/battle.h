@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one battle routine of the mat: whoever attacks, the human's monster in a slot fights the
 // computer's monster whose target option is selected. The higher battle value wins, the loser
 // goes to its graveyard and its owner loses the difference; a tie destroys both.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The battle window frmBattle: a lightning flash and four flames over the losing card, then the
 // loser's life points counted down where that card was. It only shows the battle; the mat's
 // battle routine applies the outcome after the window has hidden itself.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "combat/targets.h"
 
 #include "combat/battle_window.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Choosing the target of a battle, the computer's monster slots, the cleanup after the
 // Twin-Fang_Strike selection and the fusion zone's view of the battle window.
 #pragma once

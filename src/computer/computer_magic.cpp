@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "computer/computer_magic.h"
 
 #include "carddb/deck_loader.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computer's own plays of its face-down magic cards: each is shown face up, takes effect,
 // is written to the battle log and goes to the computer's graveyard.
 #pragma once

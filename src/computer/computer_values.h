@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The card values the computer reasons with. A value the game cannot use (missing, not a whole
 // number, out of range) is nothing, and a comparison with nothing never holds: such a card
 // neither attacks nor is attacked by the computer, is neither weak nor strong, and never counts

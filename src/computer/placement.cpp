@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "computer/placement.h"
 
 #include "carddb/deck_loader.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computer puts cards from its hand onto its slots: strong monsters, face down until it has
 // two face-down monsters, and every magic card face down.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A card collection too small to play: the game says so plainly, once, and offers another file.
 #pragma once
 

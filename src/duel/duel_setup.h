@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The set-up panel where the duelist names himself, and the battle log.
 #pragma once
 

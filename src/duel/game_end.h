@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The end of a game: the score, and the dialog that greets the duelist with the result and
 // offers a new game on a cleared mat or the end of the program.
 #pragma once

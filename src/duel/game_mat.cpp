@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "game_mat.h"
 
 #include "carddb/card_rules.h"

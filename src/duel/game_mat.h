@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The mat: every piece of duel state and every control of the game's windows, named as in the
 // game's design. Each subsystem operates on it; the views mirror it.
 #pragma once

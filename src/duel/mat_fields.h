@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The mat's duel-state fields by name, as the driver reads them (`get P1HandRow 2`) and as the
 // state snapshot lists them.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where every control of the mat and its panels stands, in twips, as the window design places
 // it, with the designed texts. Applied once when the mat is built.
 #pragma once

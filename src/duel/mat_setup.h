@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start-up of the mat window and the reset of the mat between games.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A standstill: the human's turn begins, he can neither play, activate nor attack, and the
 // computer's last turn changed nothing on the mat. Neither duelist can ever move again, so the
 // game says so and starts afresh as when the decks run out; nobody scores.

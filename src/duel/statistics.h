@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The duelists' record over time: games won and lost per duelist name, the longest winning
 // streak and the best and worst life-point margin (the duelist's life points minus the
 // computer's when a game ends). Kept in one JSON file that is replaced whole at every save, so a

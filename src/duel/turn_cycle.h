@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The deal button that drives the game, the two dealing routines, the reshuffle of both decks
 // and the hidden debug mode.
 #pragma once

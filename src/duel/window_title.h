@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The title of the mat window: the fixed "My Zarnok! Game" while the window is shown, and a
 // title that scrolls one character to the left every Timer3 tick while it is minimized, so the
 // task bar keeps the game in sight.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How fast battles are shown. Normal plays the battle window as designed, fast plays it at four
 // times the pace, instant shows no window: the mat changes and the log line come at once. The
 // rules never look at it, so every speed fights every battle alike.

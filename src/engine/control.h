@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The model of one control of a game window: the properties the game reads and writes, and the
 // hooks through which the game reacts to input. Views mirror it; they never hold game state.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A run-time failure inside a game event (a value that is not a number, a count that overflows).
 // It travels up to the event that started the work, where one boundary reports it to the player.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the window system delivers the player's input to a control, shared by the Qt views and
 // the headless driver: who may receive it, and in which order a drag and drop raises its events.
 // Each delivery is one game event under Scheduler::runEvent. A control the player cannot reach

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A slot's picture with explicit identity: "is this slot empty" compares kinds, never pixels.
 #pragma once
 

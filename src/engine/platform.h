@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the game asks of the world around it without knowing who answers: message boxes, the
 // database file dialog and pop-up menus. The Qt views answer on screen; the driver answers
 // from its script.

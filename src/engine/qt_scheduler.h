@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Time for the player: pauses are nested event loops ended by a single-shot timer (monotonic,
 // so a pause that spans midnight ends on time), timers are QTimers, the modal wait is an event
 // loop that blocks until events arrive instead of spinning.

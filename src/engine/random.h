@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's one random generator: uniform draws in [0, 1) in single precision. The game seeds
 // it from the clock; tests and the driver fix the seed, and then re-seeding changes nothing.
 #pragma once

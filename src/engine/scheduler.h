@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one source of time of the game: pauses that keep processing events, timers and the modal
 // wait. QtScheduler runs it in the Qt event loop; VirtualScheduler runs it on a virtual clock.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A game timer: an interval in milliseconds (0 = stopped) and a tick. Setting a non-zero interval
 // (re)starts it. A tick never interrupts the same timer's tick that is still running, unless the
 // timer was restarted since and restarts supersede (see setSupersedable).

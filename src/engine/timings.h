@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every pause and timer interval of the game in one place, as the game's design states them.
 #pragma once
 

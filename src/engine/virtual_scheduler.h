@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Time for tests, benchmarks and the headless driver: a virtual clock and a queue of due timers
 // and queued events. A pause advances the clock and fires what falls due, in time order, so a
 // whole duel with its animations runs in milliseconds and the same way for the same seed.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The human's activation of a magic card: the card's name picks its effect from the effect
 // table; every effect ends by discarding the activated card to the human's graveyard.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lines the magic cards add to the battle log, with or without bringing the newest into view.
 #pragma once
 

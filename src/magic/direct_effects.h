@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three magic cards that only change life points, the same in either duelist's hand: an
 // amount for the one who plays the card and one for the opponent.
 #pragma once

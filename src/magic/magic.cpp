@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "magic/magic.h"
 
 #include "duel/game_mat.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "magic/mass_effects.h"
 
 #include "computer/computer_magic.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two magic cards that sweep whole rows, played by either duelist: Umbral_Pit sends every
 // monster to its owner's graveyard, Hand Purge both hands, after which the human draws anew.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "magic/selection_modes.h"
 
 #include "combat/targets.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two magic cards whose effect the player carries out himself by dragging cards onto the
 // graveyards: a panel with three marks counts the cards, and closing it discards the magic card.
 #pragma once

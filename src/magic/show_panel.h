@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The growing-panel animation: a hidden panel opens from the centre of its final rectangle.
 #pragma once
 

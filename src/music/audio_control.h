@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The mat's audio control: the device plus what the game reads back from it, the last command
 // sent and the continue flag that says whether the next song should follow.
 #pragma once

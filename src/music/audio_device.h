@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The music player's device: a file name, three commands and a completion report. The game
 // plays through Qt Multimedia; the driver and the tests play on virtual time.
 #pragma once
@@ -20,6 +22,8 @@ public:
     virtual void close() = 0;
     // 0 (silent) to kFullVolume; a device without a loudness of its own ignores it.
     virtual void setVolume(int percent) { (void)percent; }
+    // False on a machine with no sound output at all, where every song fails.
+    virtual bool hasOutput() const { return true; }
     // Reported as a queued event when a command completed, in particular when a song played to
     // its end, and when a playing song was closed.
     std::function<void()> onCompleted;

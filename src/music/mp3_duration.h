@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long an MP3 file plays, read from its frame headers (MPEG-1, 2 and 2.5, layer III): the
 // frame count of a leading Xing/Info frame when it has a believable one, otherwise the frames
 // themselves, walked one by one. The virtual audio device lets a song last this long.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The background music: the songs of the music list play one after another through mmcAudio,
 // and the two music buttons skip to the next song or stop the music.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "music/virtual_audio_device.h"
 
 #include "engine/virtual_scheduler.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An audio device on virtual time for the driver and the tests: a song plays for its length
 // and its end is reported as a queued event, as a real device would.
 #pragma once

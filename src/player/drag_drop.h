@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Playing cards from the hand: which slots a dragged card may land on, and how the human's
 // monster and magic slots follow their pictures (after a drop, and whenever any rule changes them).
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "player/slot_menus.h"
 
 #include "carddb/deck_loader.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The human's monster and magic slots: a right click opens the slot's pop-up menu that turns the
 // card face up or face down; a click or double click on a monster starts its attack.
 #pragma once

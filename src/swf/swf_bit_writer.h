@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the little-endian bytes and bit fields of a movie, the mirror of SwfReader.
 #pragma once
 

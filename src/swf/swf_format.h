@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The numbers of the file format that the reader and the writer share: tag codes, flag bits and
 // fill types, and the pen that shape records move.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Unpacks the zlib stream of a compressed movie into exactly the size its header declares.
 #pragma once
 

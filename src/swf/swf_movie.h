@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A vector movie loaded from a file in the Flash format: its stage, frame rate and frames, drawn
 // on request into any painter. Files that break the format load as no movie rather than failing
 // later, so a caller checks once and then draws without further checks.

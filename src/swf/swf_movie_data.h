@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Everything a movie file holds that the player draws.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Turns the bytes of a movie file, plain ("FWS") or zlib-compressed ("CWS"), into its data. A file
 // that breaks the format anywhere is no movie, and the result says why.
 #pragma once

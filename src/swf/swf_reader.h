@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads the little-endian bytes and bit fields of a movie without ever leaving its data: a read
 // past the end yields zeros and marks the reader failed for good, so a caller checks ok() once
 // after a record instead of before every field.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws one frame of a movie: the stage scaled to fit the target with its aspect kept and centred,
 // the background colour, then every placed shape from the lowest depth up.
 #pragma once

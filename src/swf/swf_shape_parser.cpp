@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "swf_shape_parser.h"
 
 #include "swf_format.h"

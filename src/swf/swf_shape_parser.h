@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads the body of a DefineShape tag (versions 1 to 4) after its character id: the bounds, the
 // style tables and the edge records, with every style number checked against its table.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes a shape as the body of a DefineShape tag (versions 1 to 4): its bounds, each layer's style
 // tables and the edge records, moving the pen and switching styles only where an edge needs it.
 #pragma once

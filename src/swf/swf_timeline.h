@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The frames of a movie as the changes each one makes to the display list; the list of any
 // frame is found by replaying the changes up to its end, so memory stays in step with the file.
 #pragma once

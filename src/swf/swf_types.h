@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pieces of a movie as the player keeps them: shapes in twips (20 per pixel), placements on
 // the display list with their matrix and colour transform.
 #pragma once

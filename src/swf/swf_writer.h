@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes movies in the Flash format for our own player: a stage, shapes, placements on the display
 // list and frames, plain or zlib-compressed. The intro movie and the player's tests are made with
 // it.

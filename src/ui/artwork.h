@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's own pictures, drawn by code into any rectangle: vector shapes stay sharp at every
 // scale and device pixel ratio, so nothing is stored as a bitmap.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cards: both sides' backs, the two empty-slot pictures and a card's face.
 #include <QPainter>
 #include <QPainterPath>

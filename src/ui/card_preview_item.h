@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The large picture of the card under the mouse, in the free place of the mat's right column
 // under the card's description: always the card the description names.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The graphics item of one control: it stands where the model places it (relative to its
 // container), shows and hides with it, and turns the player's mouse, keys, focus and drag and
 // drop into the engine's input deliveries, so the window follows the same rules as the driver.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Painting of the controls that hold no state of their own in the view: picture boxes, buttons,
 // options, labels, panels, frames, images and shapes, each from the control's properties.
 #pragma once

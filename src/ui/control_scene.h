@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One window of the game as a scene in twips (1 unit = 1 twip): an item per control, each inside
 // its container's item, so children stand relative to their panel or frame and vanish with it.
 #pragma once

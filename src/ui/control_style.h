@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How each control's text and face look: fonts and colours by the control's name, so the life
 // points stand out on the mat and the battle window's labels read on its dark arena.
 #pragma once

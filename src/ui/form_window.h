@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A dialog window of the game (the battle window, the game-end dialog): its scene scaled like
 // the mat, shown and hidden as its window control says. Only the game closes it: Escape and the
 // close button are requests to the game.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/game_menu.h"
 
 #include <QAction>
@@ -46,7 +48,11 @@ const char* const kMenuStyle =
 const char* const kAbout =
     "<h3>Zarnok %1</h3>"
     "<p>A card duel for one player against the computer, on a golden mat.</p>"
-    "<p><b>Licence:</b> all rights reserved by the Zarnok team.</p>"
+    "<p><b>Licence:</b> Copyright 2026 Zarnok developers. Zarnok is free software: you can "
+    "redistribute it and/or modify it under the terms of the GNU General Public License as "
+    "published by the Free Software Foundation, either version 3 of the License, or (at your "
+    "option) any later version (GPL-3.0-or-later), every asset included. It comes with "
+    "absolutely no warranty. The licence's text: https://www.gnu.org/licenses/gpl-3.0.html</p>"
     "<p><b>Credits:</b> every picture, animation, sound and movie of the game is made by its "
     "own code: the card faces, card backs, mat and icons are drawn by the program, the flames, "
     "the lightning flash and the game-end pictures by <i>gen-animations</i>, the intro movie by "

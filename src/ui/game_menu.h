@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's menu, behind the small "Menu" button on the mat and its keyboard shortcuts:
 // statistics, battle speed, record and replay, help, full screen and about. None of it touches
 // the rules; the battle speed is read by the battle routine as each battle starts.

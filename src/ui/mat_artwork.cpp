@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The backgrounds: the mat cloth, the battle arena, the dialogs and the panels.
 #include <QFontMetricsF>
 #include <QPainter>

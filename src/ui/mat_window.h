@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window Game_Mat: the mat scene scaled to the window. Its title, enabled state and
 // minimized state follow the model; closing it runs the program's close handling.
 #pragma once

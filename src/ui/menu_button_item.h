@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The small "Menu" button in the free corner under the duelist's score: drawn like the mat's
 // other buttons, but part of the program, not of the game, so the mat's model never sees it.
 #pragma once

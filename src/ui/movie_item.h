@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An animated picture (the battle flash and flames, the game-end pictures): plays its file while
 // the model says so; a missing or broken file leaves the place empty.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The faces and small signs: the five duelists, the greeting banner, the music signs and the
 // emblems of the game-end dialog.
 #include <QPainter>

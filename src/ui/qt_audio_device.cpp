@@ -1,6 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/qt_audio_device.h"
 
+#include <QAudioDevice>
 #include <QLoggingCategory>
+#include <QMediaDevices>
 #include <QUrl>
 
 #include "engine/scheduler.h"
@@ -29,9 +33,18 @@ void QtAudioDevice::prepare() {
     connect(player_.get(), &QMediaPlayer::errorOccurred, this, &QtAudioDevice::failed);
 }
 
+bool QtAudioDevice::defaultOutputCheck() {
+    return !QMediaDevices::audioOutputs().isEmpty();
+}
+
 void QtAudioDevice::open() {
+    playing_ = false;
+    broken_ = !hasOutput();
+    if (broken_) {
+        qCWarning(lcAudio) << "no audio output for" << fileName_;
+        return;
+    }
     prepare();
-    playing_ = broken_ = false;
     player_->setSource(QUrl::fromLocalFile(fileName_));
 }
 

@@ -1,11 +1,14 @@
-// The music player's device in the game: Qt Multimedia plays the file. No sound card is needed:
-// without an audio output the player still runs each song to its end, silently, so the music
-// list moves on as it would with sound.
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The music player's device in the game: Qt Multimedia plays the file. When Qt knows no audio
+// output at all (no sound card, no sound server), a song fails at once instead of being decoded
+// for nobody, so the music turns itself off as when no song can be played.
 #pragma once
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QObject>
+#include <functional>
 #include <memory>
 
 #include "music/audio_device.h"
@@ -31,6 +34,11 @@ public:
     // Makes the player now, if it is not made yet. Qt's media back end takes a noticeable time
     // to start, so the player is made at its first use or in a quiet moment before it.
     void prepare();
+    // Asked at each "Open", so that a sound card plugged in later plays the next song.
+    bool hasOutput() const override { return outputCheck(); }
+
+    // Whether Qt knows a sound output to play to.
+    std::function<bool()> outputCheck = defaultOutputCheck;
 
 signals:
     // A song ended, failed, or a playing song was closed; onCompleted or onFailed follows as a
@@ -38,6 +46,7 @@ signals:
     void completed();
 
 private:
+    static bool defaultOutputCheck();
     void mediaStatusChanged(QMediaPlayer::MediaStatus status);
     void failed(QMediaPlayer::Error error, const QString& text);
     void finish(bool played = true);

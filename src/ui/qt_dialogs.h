@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's message boxes, database file dialog and pop-up menus on screen.
 #pragma once
 

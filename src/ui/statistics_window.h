@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The statistics window: every duelist's games won and lost, longest winning streak and best
 // and worst life-point margin, as the statistics file holds them. "Reset…" forgets them all,
 // once the player has said yes.

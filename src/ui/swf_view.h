@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays a vector Flash movie in a widget: the frames advance on a timer at the movie's own frame
 // rate, loop at the end and are drawn scaled into the widget with the aspect kept. Without a
 // movie the widget stays empty.

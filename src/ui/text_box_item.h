@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A text box on the mat: a line edit carried into the scene. Typing writes the model's text;
 // the model's text and selection (the game selects all on focus) show in the box; every key
 // press reaches the game first, so Enter in the name box starts the duel.

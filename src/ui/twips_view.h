@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shows a scene in twips scaled to the widget, keeping its aspect (the rest is letterbox), with
 // smooth scaling so card pictures stay clean at any size and device pixel ratio.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The music's loudness: a small slider under the two music buttons that sets mmcAudio's volume.
 #pragma once
 

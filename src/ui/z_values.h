@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every stacking order of the views in one place. Light controls (labels, shapes, images) lie
 // under the windowed ones (picture boxes, buttons, lists), as the game's window design has them;
 // the computer's hand frame and the panels lie over the mat.

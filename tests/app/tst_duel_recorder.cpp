@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A duel played on virtual time through the recorder, with inputs that come during the game's
 // pauses, a menu and a message box that take the player a while, a change of battle speed, and
 // the recording started in the middle of the duel: the driver replays the file to the same mat.

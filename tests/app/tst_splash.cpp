@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The splash on virtual time: its captions and movie, and how it gives way to the mat, once,
 // whichever of the click, the key, the skip label or the timer comes first.
 #include <QtTest>

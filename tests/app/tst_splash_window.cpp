@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The splash window on screen: the intro movie from the program folder plays above the title,
 // a click on "[ Skip Intro ]" opens the mat once, and without a movie the splash still works.
 // Leaves splash.png, the window with the movie a third of the way in, for a look by eye.

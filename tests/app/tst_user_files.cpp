@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the game keeps for the player: where it finds its data in the build folder and installed,
 // the player's own copy of the card database, and settings that cannot be written.
 #include <QDirIterator>

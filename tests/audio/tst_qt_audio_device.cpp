@@ -1,7 +1,10 @@
-// The game's audio device on Qt Multimedia: a short MP3 plays to its end with or without a sound
-// card, closing a playing song reports it done, and a file that is no MP3 ends at once. These
-// are the only tests that wait on the real media clock, about a second per song. A file that is
-// no MP3 fails at once and says so.
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The game's audio device on Qt Multimedia: a short MP3 plays to its end wherever Qt has an audio
+// output (the tests play as if it had one, whether or not the machine has a sound card), closing
+// a playing song reports it done, and a file that is no MP3 ends at once. These are the only
+// tests that wait on the real media clock, about a second per song. A file that is no MP3 fails
+// at once and says so, and so does every song when Qt knows no audio output.
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QFile>
@@ -45,7 +48,8 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
 
 // A device with one file set, counting its completion reports and its completed signals.
 struct Song {
-    Song(Scheduler& scheduler, const QString& path) : device(scheduler) {
+    Song(Scheduler& scheduler, const QString& path, bool hasOutput = true) : device(scheduler) {
+        device.outputCheck = [hasOutput] { return hasOutput; };
         device.onCompleted = [this] { ++completions; };
         device.onFailed = [this] { ++failures; };
         device.setFileName(path);
@@ -64,6 +68,7 @@ private slots:
     void songPlaysToItsEnd();
     void closingAPlayingSongCompletesIt();
     void fileThatIsNoSongEndsAtOnce();
+    void withNoOutputASongFailsAtOnce();
 
 private:
     // Runs the queued completion the device posted after its signal.
@@ -110,6 +115,16 @@ void TestQtAudioDevice::fileThatIsNoSongEndsAtOnce() {
     song.device.open();
     song.device.play();
     QVERIFY(song.ended.wait(kWaitMs));
+    deliverQueued();
+    QCOMPARE(song.failures, 1);
+    QCOMPARE(song.completions, 0);
+}
+
+void TestQtAudioDevice::withNoOutputASongFailsAtOnce() {
+    Song song(scheduler_, writeFile(dir_, QStringLiteral("tone.mp3"), shortSong()), false);
+    song.device.open();
+    song.device.play();
+    QCOMPARE(song.ended.count(), 1);  // no waiting on a player that would play to nobody
     deliverQueued();
     QCOMPARE(song.failures, 1);
     QCOMPARE(song.completions, 0);

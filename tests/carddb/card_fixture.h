@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the card database tests share: card files made by the test, raw SQL on them, a lock held
 // by another connection, and a mat whose dialogs are answered by the test.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fetching a card's picture by name into DBPicture: stored pictures, names with an apostrophe,
 // the drawn face the game falls back on, and the faces decoded once when a view paints them.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The card collection tools: the text list, building a file from it, and the check that tells
 // a player what the game would misread in a file of his own.
 

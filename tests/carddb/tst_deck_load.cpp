@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loading both decks from the card database: the shuffle, the decks the players get, and what
 // the player sees when the file cannot be used.
 

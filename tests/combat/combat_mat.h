@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A mat for combat tests with monsters put straight into the slots (as a drop or the computer's
 // placement leaves them) instead of dealt.
 #pragma once

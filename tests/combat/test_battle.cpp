@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The battle routine: who is destroyed, who loses life points, what the mat shows afterwards.
 #include <QtTest>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The battle speeds show battles differently but fight them alike: the duels of combat
 // scenarios, played at normal, fast and instant speed, leave the same mat and the same log.
 #include <QFile>

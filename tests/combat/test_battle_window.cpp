@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The battle window: flames over the loser, the countdown of its life points, the window's life
 // between battles, "Battle!" and "Exit".
 #include <QtTest>

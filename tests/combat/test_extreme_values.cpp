@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Card values and life points at and beyond their ends: a battle either applies a value the game
 // can use or has no outcome with one message naming the card; life points never wrap. Run under
 // the sanitized build too, where an overflow stops the test.

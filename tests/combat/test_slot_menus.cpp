@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The human's slot menus and the clicks on his monsters.
 #include <QtTest>
 

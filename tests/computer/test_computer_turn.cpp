@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computer's turn with hand-made decks: card values it cannot count with, and magic cards
 // that a card collection holds only once.
 #include <QTest>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The driver's own bad input: a time that is not a finite number of seconds within the bound,
 // and an index out of every range, are errors that name the line, the command, the control and
 // the index as written; the clock does not move.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A mat for the duel tests with hand-made decks instead of a card database.
 #pragma once
 

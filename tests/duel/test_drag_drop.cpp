@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Playing hand cards onto the mat: which slots open at the drag start, what a drop records, the
 // magic card turning face down, and the reactions any rule's picture change runs.
 #include <QTest>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The set-up panel's name box and pictures, and the battle log lines.
 #include <QTest>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The end of a game: who scores, what the dialog says, and what "Continue" and "Quit" leave.
 #include <QTest>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computer's placement rules: which hand cards it puts down, face up or face down, and the
 // counts it leaves for its turn.
 #include <QTest>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The duelists' statistics: what a run of games leaves, that the file survives the next start,
 // what a corrupt file or a failed save does, and the lines the game-end dialog shows.
 #include <sys/stat.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The deal button: who is dealt first, when both decks reshuffle, how a hand with gaps refills,
 // what a deck without cards deals, and that a failure never leaves the button blocked.
 #include <QTest>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A duel played on screen: the real program, real mouse and keys through xdotool. The program
 // tells where its controls stand (ZARNOK_REPORT) and writes the mat as JSON when it ends
 // (ZARNOK_STATE_FILE); the test waits on those reports, never on the clock. The duel is

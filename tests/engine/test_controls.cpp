@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Picture identity, control reachability and the order in which a drag and drop raises events.
 #include <QTest>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's time: pauses that process events, timers, the modal wait and the failure boundary.
 #include <QCoreApplication>
 #include <QTest>

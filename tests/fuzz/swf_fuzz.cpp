@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fuzz entry point of the movie player: any bytes either load as a movie, whose frames then
 // draw, or are no movie. Nothing in between may crash, hang or grow without bound.
 #include <QByteArrayView>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the movie player's fuzz entry point over damaged movies on every build: each sample movie
 // cut short at every length, and with every byte set to 0x00, to 0xFF and with its top bit
 // flipped. With "--write-seeds DIR" it writes the undamaged samples as a seed corpus for libFuzzer.

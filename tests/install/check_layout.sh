@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # `cmake --install` into a DESTDIR, with a prefix other than the package's: the programs, the
 # read-only data, the desktop entry, the icons at their sizes, the metainfo and the manual page
 # lie where Debian's desktop games keep theirs, and Debian's validators accept the desktop files.
@@ -22,7 +24,8 @@ for file in games/zarnok games/zarnok-cards \
     share/applications/net.zarnok.Zarnok.desktop \
     share/metainfo/net.zarnok.Zarnok.metainfo.xml \
     share/icons/hicolor/scalable/apps/zarnok.svg \
-    share/man/man6/zarnok.6; do
+    share/man/man6/zarnok.6.gz share/man/man6/zarnok-cards.6.gz \
+    share/doc/zarnok/copyright share/doc/zarnok/changelog.Debian.gz; do
     [ -f "$file" ] || fail "$file is missing"
 done
 [ -x games/zarnok ] || fail "games/zarnok cannot be run"

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The installed game as a player runs it: `cmake --install` into a DESTDIR, then that game played
 # by test_play as an unprivileged user with a fresh home, on an X display of its own. A player
 # cannot write the installed files (root could, so as root the test drops to the user nobody).

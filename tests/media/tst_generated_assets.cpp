@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the build puts beside the game: the animations play in QMovie, the songs last as long as
 // songs should, and the intro movie loads in our player and shows the title.
 #include <QDir>

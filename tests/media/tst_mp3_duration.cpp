@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A song lasts as long as its MP3 frames say: every MPEG version, with and without the Xing/Info
 // frame count, behind an ID3v2 tag, and nothing at all for data that holds no layer III frames.
 #include <QTemporaryDir>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The background music on virtual time: songs follow each other in list order, the two buttons
 // skip and stop, and an empty music folder plays nothing without a complaint.
 #include <QDir>

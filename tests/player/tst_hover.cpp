@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Card inspection on hover: which zones show their text, move the frame and show the drag
 // pointer, with the slots set up as the game leaves them.
 #include <QtTest>

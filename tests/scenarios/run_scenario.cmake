@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs one driver script and checks it: exit status 0 (every expect held) and, when a file
 # SCRIPT.out stands beside it, exactly that output. A first line "#! ARGS" gives driver options.
 cmake_minimum_required(VERSION 3.25)  # so that "@FIXTURES@" below is plain text

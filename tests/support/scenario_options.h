@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The driver's options a scenario script asks for on its first line ("#! --db FILE", where
 // @FIXTURES@ names the folder of the fixture collections), for tests that play scenarios
 // themselves rather than through the scenario runner.

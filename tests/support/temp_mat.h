@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A mat on virtual time, loaded as the game loads it, whose program folder is a fresh temporary
 // folder without a card database. `fill` puts files into the folder before the mat loads.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A mat for the engine tests: the whole game installed on virtual time, a database path that
 // leads nowhere, and dialogs that record what the player would have been shown.
 #pragma once

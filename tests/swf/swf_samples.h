@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Small movies and shapes the player's tests and the fuzz corpus are built from.
 #pragma once
 

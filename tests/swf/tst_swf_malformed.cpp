@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A damaged or hostile file is no movie: every length and count is checked against the file.
 #include <sys/stat.h>
 #include <QTemporaryDir>

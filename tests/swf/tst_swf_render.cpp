@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Frames drawn by the player land where the stage puts them, in the colours the movie asks for.
 #include <QImage>
 #include <QPainter>

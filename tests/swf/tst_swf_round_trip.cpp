@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Movies our writer makes come back from the player's parser as they were written.
 #include <QtTest>
 

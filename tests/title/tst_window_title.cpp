@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The title timer's tick that comes while the window is shown again but before the resize event
 // stopped the timer: the title is fixed and the scroll starts over from its first frame.
 #include <QtTest>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Nothing is drawn that the game does not show. Every scenario of the game runs with the scenes
 // of its three windows watching; after every change of a control, the scenes must draw that
 // control and everything inside it only where the model shows it: nowhere while it or a

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's other windows and dialogs: the battle window and the game-end dialog follow their
 // window controls; pop-up menus and message boxes answer the game.
 #include <QMenu>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's menu around the duel: where its button stands, what its entries change, the help
 // it shows, and where the game-end dialog puts the duelist's record.
 #include <QAction>

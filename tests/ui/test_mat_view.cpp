@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The mat's views: where twips land on the screen, and items that follow the model.
 #include <QBuffer>
 #include <QGraphicsView>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A mat on virtual time with no game installed, for the views: tests set the model's
 // properties and reactions themselves and watch what the views do.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's animated pictures, drawn frame by frame with QPainter: the battle window's flame and
 // lightning flash, and the pictures of a won and a lost game.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The picture of a lost game: a steel shield split down a jagged crack, its halves leaning apart,
 // while ash and embers fall past it, looping.
 #include <QLinearGradient>

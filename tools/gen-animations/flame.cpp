@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The flame of the battle window: four nested tongues of fire whose tips sway and whose heights
 // breathe, two side tongues out of step with them, and sparks rising off the top. Every movement
 // is a whole number of cycles over the frames, so the loop has no seam.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes an animation as a GIF89a file with giflib: each frame with its own palette and a
 // transparent index, cleared before the next frame, and looping forever or playing once.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The lightning flash of the battle window: a leader feels its way down, the bolt strikes with its
 // branches, the whole picture flashes white, and the bolt fades away. It plays once and ends on an
 // empty frame, so nothing stays over the card.

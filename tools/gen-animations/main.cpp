@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // zarnok-gen-animations FOLDER: draws the game's animated pictures and writes them as GIF files
 // into FOLDER, the program's folder. Runs on the offscreen platform: it draws, never shows.
 #include <QDir>

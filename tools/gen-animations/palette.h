@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Turns a drawn frame into the indexed colours a GIF holds: up to 255 colours found by median cut,
 // and one more index for the pixels that are transparent.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The picture of a won game: a golden cup with a star on its bowl, a gleam that sweeps across it
 // and sparkles that twinkle around it, looping.
 #include <QLinearGradient>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // zarnok-gen-icons HICOLOR_DIR: draws the game's icon into the hicolor theme, as PNG at the
 // usual sizes and as SVG, from one description: two cards fanned on a golden tile, the front
 // one marked with the game's Z.

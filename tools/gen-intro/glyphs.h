@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The letters of the title "ZARNOK", drawn as outlines of straight and curved edges on a grid of
 // 100 x 140 design units, centred on their own origin so that they scale and turn about it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // zarnok-gen-intro FILE: writes our intro movie to FILE.
 #include <QCoreApplication>
 #include <QFile>

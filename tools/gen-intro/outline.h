@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the outline of a shape for the movie writer: straight and curved pieces in design units,
 // scaled and placed in twips, closed into contours that bound one fill.
 #pragma once

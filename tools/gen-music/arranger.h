@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays a written tune on the synthesizer: the melody on the lead voice, each bar's chord held on
 // the pad, the bass and drum patterns repeated under it.
 #pragma once

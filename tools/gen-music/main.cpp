@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // zarnok-gen-music FOLDER: synthesizes the default tunes and writes them as MP3 files into FOLDER,
 // the game's Music folder.
 #include <QCoreApplication>

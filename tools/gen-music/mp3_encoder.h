@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Encodes 16-bit PCM to MP3 with LAME, in memory. The music generator uses it, and so do the tests
 // of the MP3 duration reader, which need files of every MPEG version with known frame counts.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The notation our tunes are written in. A melody is a list of "pitch:beats" tokens ("A4:1",
 // "C#5:0.5", "Bb3:2", "r:1" for a rest) with "|" between bars; a chord line names one chord a bar
 // ("Am", "F", "E7", "Bb"). Bars are checked against the metre, so a slip in a tune fails the build.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A small synthesizer: wavetable voices with an envelope and vibrato, three drums made of noise and
 // falling sine, an echo on the melody, and a stereo mix down to 16-bit samples.
 #pragma once

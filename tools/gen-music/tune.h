@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One of our tunes, written down: its tempo and metre, the melody and chords in the notation of
 // score.h, and the patterns the bass and the drums repeat.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three tunes of the default music folder: a march, a waltz and a jig, composed for the game.
 #include "tune.h"
 

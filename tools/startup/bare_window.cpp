@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reference for the start-up benchmark: the least a Qt Widgets program does to show a window.
 #include <QApplication>
 #include <QWidget>

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The start-up benchmark: starts the real program under Xvfb and prints, from one run, the time
 # to the first window (the splash) and from the click on the splash to the mat (a click after
 # 5 s, and an early one 0.3 s after the splash appears), the idle CPU

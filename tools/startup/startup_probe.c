@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 /* startup_probe: starts a program on an X display that nothing else uses (Xvfb) and prints,
  * measured from outside the program:
  *   first_window  seconds from the start to the first painted frame of its first window

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "autoplay_rate.h"
 
 #include <QElapsedTimer>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rate of whole headless duels on the default collection, beside the share of their time
 // that went into decoding card pictures (none: nothing paints them).
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // zarnok-bench: how fast the card database serves the game, against the least the work needs.
 // For card files of 60, 10,000 and 32,767 cards (every card with a drawn picture) it prints the
 // deck load and one picture lookup, each beside its floor (the same SQLite work through the C

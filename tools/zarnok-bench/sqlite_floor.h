@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The least a deck load can do: the same key updates and deck reads straight through SQLite's
 // C API, with no error reports, no decks kept and nothing converted.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // `zarnok-cards build`: a card list and a folder of pictures made into a card database file.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What `zarnok-cards check` and `list` find in a card database file.
 #pragma once
 

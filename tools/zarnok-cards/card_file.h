@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes a card collection as a card database file the game reads.
 #pragma once
 

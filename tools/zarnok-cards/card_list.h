@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A card collection in text form, one card a line:
 //   name | attack | defence | type | attribute | level | description
 // Blank lines and lines starting with '#' are skipped; an empty attack or defence stays empty.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // zarnok-cards: builds, lists and checks card database files for the game.
 //   zarnok-cards build LIST.txt [IMAGEDIR] OUT.zdb
 //   zarnok-cards list DB

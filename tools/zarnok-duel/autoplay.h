@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole duels on virtual time: the policy's human against the real computer, "Continue" after
 // each game, one summary line per duel and a total. Errors are the failures the game's event
 // boundary reported.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "driver.h"
 
 #include "driver_command.h"
@@ -153,6 +155,8 @@ bool Driver::dispatch(Command& command) {
     }
     if (verb == QLatin1String("seed"))
         return seed(command);
+    if (verb == QLatin1String("audio"))
+        return audio(command);
     start();
     if (verb == QLatin1String("click"))
         return mouse([&] { return click(command, false); });
@@ -387,6 +391,14 @@ bool Driver::seed(Command& command) {
     if (mat_)
         return fail(QStringLiteral("seed comes before the mat loads"));
     random_.fixSeed(value);
+    return true;
+}
+
+// `audio none`: the recording machine had no sound output, where every song fails as it starts.
+bool Driver::audio(Command& command) {
+    if (command.next() != QLatin1String("none"))
+        return fail(QStringLiteral("audio takes none"));
+    audio_.setFailing(true);
     return true;
 }
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The headless driver: runs the game on virtual time and reads control-level commands, one per
 // line. Our test harness, a bug-report format and a tool for tuning the computer opponent.
 #pragma once
@@ -80,6 +82,7 @@ private:
     void postInput(qint64 delayMs, const QString& delayed);
     void runPending();
     bool seed(Command& command);
+    bool audio(Command& command);
     bool dragPhase(const QString& verb, Command& command);
     bool mouse(const std::function<bool()>& deliver);
     bool isKeyboardKey(const Command& command) const;

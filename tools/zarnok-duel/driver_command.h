@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The driver's reading of one command line, shared by the files of the driver.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The driver's input commands: each goes through the game's input rules, as a mouse or a key
 // would, and must bring the game back to waiting for input in time.
 #include "driver.h"

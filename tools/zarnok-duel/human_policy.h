@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A simple human duelist for the autoplay: it plays what fits, shows and activates its magic
 // cards, carries out the selection panels, and attacks where its monster is stronger. It acts
 // only through the player's input, so the game's own rules decide what is possible.

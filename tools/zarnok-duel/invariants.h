@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's invariants, checked from the model between two inputs: the game waits for input
 // again, no window is left that the player cannot close, every slot shows its own card, a card
 // lies in one place of its side, life points move only through battles and effects, and each

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // zarnok-duel --monkey: whole games on virtual time against the real computer, with random input
 // at random moments, the game's invariants checked after every input. A violation is printed with
 // the game's seed and the driver script that shows it, shrunk to the fewest commands that still

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The monkey's hand: driver commands drawn at random from what the mat shows now. Most are
 // random input to any control at any moment (clicks, double clicks, right clicks with any menu
 // answer, drags from any source to any target, keys to the focused control, the window state,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The driver's answers to the game's dialogs: message boxes are printed and acknowledged, the
 // database file dialog takes the script's pending answer, a pop-up menu the pending choice. A
 // recorded duel also says how long each dialog stayed open: the game's clock runs on meanwhile.
