@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Challenging opponent's mind: given what its seat sees, it weighs the moves the rules give
 // the computer and picks the one worth most. A face-down human monster it has not seen is
 // weighed as each card of the collection it could be, so its choices are the expected best over

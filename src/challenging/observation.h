@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a person in the computer's seat sees and remembers, and nothing more: its own cards, the
 // human's face-up monsters, the backs of his face-down ones (their values only once a battle
 // showed them), how many cards lie on his rows, both life totals, and the card collection both

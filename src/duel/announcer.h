@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The changes of a duel a player who cannot see the mat must hear of at once: a battle and its
 // outcome, a life-point change, a card the computer places, the game's end. Each is one line of
 // text; the accessibility layer hands it to the screen reader.

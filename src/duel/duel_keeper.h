@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keeps the duel a closing window leaves behind. The game is saved only as it waits for input,
 // so that a duel brought back is always one the rules can reach: when the window closes in the
 // middle of a step (a battle, the computer's turn), the duel is the one from just before it.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A duel kept from one run of the game to the next: the whole mat as it waits for input (every
 // control, every duel field, both decks in their order) and the random draws still to come, as
 // one JSON object. Brought back, the mat waits for the same input and plays on as it would have.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader says of a control of the game's windows: its row and place and what it
 // shows ("Your monster 2: Ember Drake, attack 1800, defence 1200, attack mode"), a button's
 // caption and what it acts on, a life-point label with its number. Made from the model alone.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Who sits in the computer's seat. Classic plays by the fixed rules of computer/, Challenging
 // weighs its moves from what it can see (challenging/). The player's choice takes effect when a
 // new game deals its first hand, never in the middle of one.

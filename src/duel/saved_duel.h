@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The duel left on the mat when the main window closed, kept in one file of the player's data
 // folder until the next start brings it back.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the keyboard stands on the mat: the control its frame is on, and the card it carries
 // between picking it up and putting it down. The views draw the frame; the driver reads it.
 #pragma once

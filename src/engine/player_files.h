@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The files the game writes for the player (statistics, settings, the copy of the card database,
 // a saved duel) and the files it opens on the player's word. A full disk, a crash or a file that
 // is not what it seems never costs the player an earlier file, and never hangs the game.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The times of a duel script (the driver's `wait`, `after`, `at` and `held`, and the same lines
 // of a recording replayed in the window): one rule for both readers.
 #pragma once

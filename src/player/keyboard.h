@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The duel played with the keys. The keyboard's frame moves over the mat's rows (the computer's
 // monsters, the human's monsters, magic cards and hand, the buttons); what a key then does goes
 // through the same input rules as the mouse (engine/input.h): Enter picks a card up as a drag

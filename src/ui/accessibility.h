@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's windows as assistive tools see them, through Qt's accessibility interfaces: each
 // window's view has one child per control it shows (name, role, state and description from the
 // model, duel/mat_speech.h), the mat's view one more, the news line, whose name changes with

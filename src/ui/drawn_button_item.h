@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A button drawn on a game window like the game's own buttons, but part of the program, not of
 // the game, so the window's model never sees it: the mat's "Menu", the battle window's "Battle!"
 // in the look at the last battle.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keyboard's frame on the mat: a gold ring round the control the keys stand on, and a
 // dashed one round the card they carry. It follows the model's KeyFocus and the controls' moves.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help the game shows on F1: a player's text of its own (data/help.md, built into the
 // program) on how to play, the cards, the menu and its keys, and where the player's files are.
 #pragma once

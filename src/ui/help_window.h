@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help window (F1): how to play, the cards, the menu and its keys, where the files are.
 #pragma once
 

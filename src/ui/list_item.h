@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The battle log: a list whose lines wrap. A new line always comes into full view; the game's
 // selected line is brought into view too; the wheel and the scroll bar beside the lines take
 // the player back through the log.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A character picture of the set-up panel. The one whose name stands in the name box is shown
 // as chosen, whether it was clicked or the name typed (or offered from the last game).
 #pragma once

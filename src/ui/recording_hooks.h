@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the menu's "Record…", "Stop Recording" and "Replay…" entries run, and what the mark on
 // the mat asks. The recorder of duels sets them; an entry whose function is not set stays
 // disabled.

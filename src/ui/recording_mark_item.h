@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The small mark on the mat that tells the player a duel is being recorded or replayed, and
 // for a moment after a replay that it has ended and the mat is his again. Part of the program,
 // not of the game: the mat's model never sees it.

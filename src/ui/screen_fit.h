@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every window of the game fits the screen it opens on, its title bar and frame included: a
 // window asks for the room there and is placed inside it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game under a window manager (openbox, started here on the test's own display): the splash
 // takes the keyboard, so a key skips the intro; a second start of the program brings the running
 // game's window to the front, restored from minimized, and ends at once; and every window of the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The replay in the window reads a recording by the driver's rules: a time out of range or a file
 // that is no regular file (a FIFO would block the game) is refused, naming the line; Escape on
 // the mat stops a replay under way and gives the mat back to the player.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs zarnok-duel with ARGS (words parted by blanks) and checks that it stops with exit status 1
 # and output matching EXPECT. "@EMPTY@" in ARGS is an empty file made here (a file with no table).
 separate_arguments(args UNIX_COMMAND "${ARGS}")

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Challenging opponent: it decides from what its seat sees only, and where its choice
 // differs from the classic computer's, it is the better one.
 #include <QTest>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A closed game comes back: the main window closes in the middle of a duel, the game starts
 // again, and the mat is the one it left (as it last waited for input), and plays on exactly as
 // the duel would have without the close. A saved duel that cannot be used is reported once,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A whole duel against the computer, played on screen with the keys alone: xdotool presses
 // keys and never moves or clicks the mouse. The program reports its controls and the keyboard's
 // frame (ZARNOK_REPORT); the test waits on those reports, never on the clock, and reads the mat

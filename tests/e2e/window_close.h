@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a window manager does when the player closes the game's window: WM_DELETE_WINDOW to the
 // mat, the program's window with "Zarnok" in its title. False when there is no such window.
 #pragma once

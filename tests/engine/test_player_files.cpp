@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The player's files: a whole file replaces the old one or leaves it as it was, whatever fails
 // (a full disk, a size limit, a read-only folder), and a path that is no regular file is refused.
 #include <sys/stat.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The duel's part of a mat's `state`: what belongs to the run of the program (the music and the
 // window's title) goes, so that a duel brought back compares with the one that was closed.
 #pragma once

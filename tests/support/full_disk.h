@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Folders where writing fails, for the tests of what a full disk does to the player's files.
 // FullDisk mounts a small tmpfs and fills it, where the test may mount (as root, where the
 // container lets it); elsewhere it is not ready and the test skips that case. FileSizeLimit

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // zarnok-duel [--appdir DIR] [--db FILE] [--seed N] [--opponent NAME] [--saved-duel FILE]
 //             [--autoplay DUELS [--human POLICY] | --monkey GAMES] [SCRIPT]
 #include <QCommandLineParser>
