@@ -80,7 +80,7 @@ private slots:
     }
 
     // The computer fields three raiders face up against five weak human monsters and attacks
-    // with each of them; the first battle already ends the game. One lost game, one point.
+    // with the first of them: that battle ends the game, and the turn. One lost game, one point.
     void aTurnOfSeveralAttacksAfterTheEndScoresOnce() {
         MatFixture f;
         GameMat& mat = f.mat;
@@ -103,7 +103,8 @@ private slots:
             shown = mat.frmBattle.window->isVisible();
         });
         QVERIFY(input::click(f.time, *mat.P1CmdDeal));
-        QCOMPARE(battles, 3);
+        QCOMPARE(battles, 1);  // the deciding battle ends the turn
+        QCOMPARE(mat.P1LabLifePts->caption(), QStringLiteral("-1800"));
         QVERIFY(mat.frmGameEnd.window->isVisible());
         QCOMPARE(mat.LabP2Score->caption(), QStringLiteral("1"));
         QCOMPARE(mat.LabP1Score->caption(), QStringLiteral("0"));
