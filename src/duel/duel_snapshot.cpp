@@ -211,6 +211,10 @@ QJsonObject fieldsJson(const GameMat& m) {
             {QStringLiteral("flags"), QJsonArray{m.DealReady, m.LockMonsterDrop, m.LockMagicDrop}},
             {QStringLiteral("BattleText"), QJsonArray{m.P1BattleText, m.P2BattleText}},
             {QStringLiteral("HoveredZone"), m.HoveredZone ? m.HoveredZone->fullName() : QString()},
+            {QStringLiteral("Opponent"),
+             QJsonArray{opponentName(m.OpponentChoice), opponentName(m.OpponentInPlay)}},
+            {QStringLiteral("GameBegun"), m.GameBegun},
+            {QStringLiteral("P1RevealedRow"), numbers(m.P1RevealedRow)},
             {QStringLiteral("frmBattle"), battleJson(m.frmBattle)}};
 }
 
@@ -247,6 +251,11 @@ void restoreFields(GameMat& m, const QJsonObject& f, Deck p1, Deck p2) {
         if (control->fullName() == f[QLatin1String("HoveredZone")].toString())
             m.HoveredZone = control.get();
     }
+    const QJsonArray opponents = f[QLatin1String("Opponent")].toArray();
+    m.OpponentChoice = opponentFromName(opponents[0].toString()).value_or(Opponent::Classic);
+    m.OpponentInPlay = opponentFromName(opponents[1].toString()).value_or(Opponent::Classic);
+    m.GameBegun = f[QLatin1String("GameBegun")].toBool();
+    readNumbers(f[QLatin1String("P1RevealedRow")], m.P1RevealedRow);
     restoreBattle(m.frmBattle, f[QLatin1String("frmBattle")].toObject());
 }
 

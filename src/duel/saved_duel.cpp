@@ -7,12 +7,12 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QLoggingCategory>
-#include <QSaveFile>
 
 #include "duel/duel_snapshot.h"
 #include "duel/game_mat.h"
 #include "duel/statistics.h"
 #include "engine/platform.h"
+#include "engine/player_files.h"
 
 Q_LOGGING_CATEGORY(lcSavedDuel, "zarnok.savedduel")
 
@@ -54,13 +54,8 @@ bool isDuelUnderway(const GameMat& mat) {
 QString saveDuel(const QString& path, const QJsonObject& snapshot) {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return QStringLiteral("its folder cannot be made");
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return out.errorString();
-    const QByteArray bytes = QJsonDocument(snapshot).toJson(QJsonDocument::Compact);
-    if (out.write(bytes) != bytes.size() || !out.commit())
-        return out.errorString();
-    return {};
+    return files::writeWhole(path, QJsonDocument(snapshot).toJson(QJsonDocument::Compact))
+        .value_or(QString());
 }
 
 bool bringBackDuel(GameMat& mat, const QString& path) {
