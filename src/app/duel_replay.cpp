@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "app/program.h"
+#include "duel/recording_source.h"
 #include "engine/input.h"
 #include "engine/player_files.h"
 #include "engine/script_time.h"
@@ -58,6 +59,17 @@ std::unique_ptr<DuelReplay> DuelReplay::read(Program& program, const QString& pa
     return replay;
 }
 
+QStringList DuelReplay::warnings() const {
+    QStringList warnings;
+    if (!seed_)
+        warnings << noSeedWarning();
+    if (database_) {
+        if (const auto other = otherDatabaseWarning(*database_, program_.mat().DbPath))
+            warnings << *other;
+    }
+    return warnings;
+}
+
 DuelReplay::~DuelReplay() {
     stop();
 }
@@ -75,6 +87,8 @@ bool DuelReplay::parse(const QString& line, QString* error) {
         return true;
     } else if (verb == QLatin1String("seed")) {
         seed_ = rest.trimmed().toUInt(&ok);
+    } else if (verb == QLatin1String("database")) {
+        database_ = rest.trimmed();
     } else if (verb == QLatin1String("held")) {
         heldOpenMs_.append(milliseconds(rest, &ok, &timeError));
     } else if (verb == QLatin1String("answer")) {

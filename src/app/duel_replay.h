@@ -27,7 +27,9 @@ public:
     static std::unique_ptr<DuelReplay> read(Program& program, const QString& path, QString* error);
     ~DuelReplay() override;
 
-    quint32 seed() const { return seed_; }
+    quint32 seed() const { return seed_.value_or(0); }
+    // Why the replay may play another duel than the recorded one (no seed, another database).
+    QStringList warnings() const;
     // Plays from the mat's load, which happens now.
     void start();
     bool isRunning() const { return running_; }
@@ -53,7 +55,8 @@ private:
     void holdOpen();
 
     Program& program_;
-    quint32 seed_ = 0;
+    std::optional<quint32> seed_;
+    std::optional<QString> database_;  // the checksum of the recording's database
     QList<Step> steps_;
     QList<qint64> heldOpenMs_;
     QStringList answers_;

@@ -44,6 +44,8 @@ bool startReplay(Program& program, const QString& path) {
         program.window().close();
         return true;
     }
+    for (const QString& warning : replay->warnings())
+        program.recorder().message(QStringLiteral("Replaying %1: %2.").arg(path, warning));
     program.random().fixSeed(replay->seed());
     DuelReplay* playing = replay.release();
     playing->setParent(&program.window());

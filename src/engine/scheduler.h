@@ -31,9 +31,12 @@ public:
     void runEvent(const std::function<void()>& event);
     void setFailureReporter(std::function<void(const QString&)> reporter);
 
-    // Told of every input the game takes, just before it reacts (the duel recorder listens).
-    void setInputWatcher(std::function<void(const input::Event&)> watcher);
+    // Told of every input the game takes, just before it reacts (the duel recorder listens),
+    // and of the end of a control's reaction to it.
+    void setInputWatcher(std::function<void(const input::Event&)> watcher,
+                         std::function<void()> reacted = {});
     void noteInput(const input::Event& event) const;
+    void noteReacted() const;
 
     // Used by Timer only.
     virtual void startTimer(Timer& timer, int intervalMs) = 0;
@@ -42,6 +45,7 @@ public:
 private:
     std::function<void(const QString&)> reporter_;
     std::function<void(const input::Event&)> inputWatcher_;
+    std::function<void()> reactedWatcher_;
 };
 
 }  // namespace zarnok

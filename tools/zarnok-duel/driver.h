@@ -73,12 +73,15 @@ private:
     void postInput(qint64 delayMs, const QString& delayed);
     void runPending();
     bool seed(Command& command);
+    QString databasePath() const;
+    void warn(const std::optional<QString>& warning);
     bool dragPhase(const QString& verb, Command& command);
 
     Options options_;
     QTextStream& out_;
     VirtualScheduler scheduler_;
     Random random_;
+    bool seeded_;  // by --seed or a `seed` line
     ScriptDialogs dialogs_;
     VirtualAudioDevice audio_;
     std::unique_ptr<GameMat> mat_;
