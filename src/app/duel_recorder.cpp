@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "carddb/card_database.h"
 #include "duel/game_mat.h"
 #include "engine/input.h"
 #include "engine/player_files.h"
@@ -37,6 +38,8 @@ void DuelRecorder::begin(GameMat& mat, quint32 seed) {
     // Without a sound output every song fails, which the replay on virtual time must know.
     if (!mat.audio.hasOutput())
         note(QStringLiteral("audio none"));
+    if (const auto checksum = carddb::cardsChecksum(mat.DbPath))
+        note(QStringLiteral("database ") + *checksum);
     // The window showed (and its resize reaction ran) just before the mat loads.
     minimized_ = mat.Game_Mat->isMinimized();
     noteAt(minimized_ ? QStringLiteral("window minimized") : QStringLiteral("window normal"));
@@ -46,7 +49,8 @@ void DuelRecorder::begin(GameMat& mat, quint32 seed) {
         QObject::connect(control.get(), &Control::changed, control.get(),
                          [this] { changedSinceHover_ = true; });
     }
-    scheduler_.setInputWatcher([this](const input::Event& event) { heard(event); });
+    scheduler_.setInputWatcher([this](const input::Event& event) { heard(event); },
+                               [this] { reacted(); });
 }
 
 void DuelRecorder::noteSpeed(BattleSpeed speed) {
@@ -146,7 +150,7 @@ void DuelRecorder::heard(const input::Event& event) {
         if (isRepeatedHover(event))
             return;
         lastHover_ = &control;
-        changedSinceHover_ = false;
+        reactingToHover_ = true;
     } else {
         lastHover_ = nullptr;
     }
@@ -159,6 +163,13 @@ void DuelRecorder::heard(const input::Event& event) {
     noteAt(command(event), event.kind != Kind::MouseDown);
     if (event.kind == Kind::MouseDown)
         pendingRightClick_ = static_cast<int>(lines_.size()) - 1;
+}
+
+// What a hover itself changes (the card's text, the frame) a repeat of it would only set again:
+// those changes do not make the next hover over the same slot count.
+void DuelRecorder::reacted() {
+    if (std::exchange(reactingToHover_, false))
+        changedSinceHover_ = false;
 }
 
 // Hovering on over the same slot while nothing on the mat changed does nothing new.

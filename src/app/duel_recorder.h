@@ -59,6 +59,7 @@ private:
     };
 
     void heard(const input::Event& event);
+    void reacted();
     bool isRepeatedHover(const input::Event& event) const;
     static bool counts(const input::Event& event);
     static QString command(const input::Event& event);
@@ -85,6 +86,7 @@ private:
     int pendingRightClick_ = -1;  // a right click whose menu may still open
     const Control* lastHover_ = nullptr;
     bool changedSinceHover_ = true;
+    bool reactingToHover_ = false;  // the last hover counted and its reaction is running
     bool minimized_ = false;
 };
 

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "app/program.h"
+#include "duel/recording_source.h"
 #include "engine/input.h"
 #include "engine/player_files.h"
 #include "engine/script_time.h"
@@ -61,6 +62,17 @@ std::unique_ptr<DuelReplay> DuelReplay::read(Program& program, const QString& pa
     return replay;
 }
 
+QStringList DuelReplay::warnings() const {
+    QStringList warnings;
+    if (!seed_)
+        warnings << noSeedWarning();
+    if (database_) {
+        if (const auto other = otherDatabaseWarning(*database_, program_.mat().DbPath))
+            warnings << *other;
+    }
+    return warnings;
+}
+
 // The window's view goes before its children, this replay among them: only the recorder, which
 // outlives the window, hears that the replay is over.
 DuelReplay::~DuelReplay() {
@@ -86,6 +98,8 @@ bool DuelReplay::parse(const QString& line, QString* error) {
         const auto opponent = opponentFromName(rest);
         ok = opponent.has_value();
         opponent_ = opponent.value_or(Opponent::Classic);
+    } else if (verb == QLatin1String("database")) {
+        database_ = rest.trimmed();
     } else if (verb == QLatin1String("held")) {
         heldOpenMs_.append(milliseconds(rest, &ok, &timeError));
     } else if (verb == QLatin1String("answer")) {

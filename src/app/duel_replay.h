@@ -30,7 +30,9 @@ public:
     static std::unique_ptr<DuelReplay> read(Program& program, const QString& path, QString* error);
     ~DuelReplay() override;
 
-    quint32 seed() const { return seed_; }
+    quint32 seed() const { return seed_.value_or(0); }
+    // Why the replay may play another duel than the recorded one (no seed, another database).
+    QStringList warnings() const;
     // Plays from the mat's load, which happens now.
     void start();
     bool isRunning() const { return running_; }
@@ -61,7 +63,8 @@ private:
     void holdOpen();
 
     Program& program_;
-    quint32 seed_ = 0;
+    std::optional<quint32> seed_;
+    std::optional<QString> database_;  // the checksum of the recording's database
     // Recordings made before the choice existed were played against the classic computer.
     Opponent opponent_ = Opponent::Classic;
     QList<Step> steps_;

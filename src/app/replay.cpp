@@ -50,6 +50,8 @@ bool startReplay(Program& program, const QString& path) {
         return true;
     }
     program.watchOnly();
+    for (const QString& warning : replay->warnings())
+        program.recorder().message(QStringLiteral("Replaying %1: %2.").arg(path, warning));
     program.random().fixSeed(replay->seed());
     DuelReplay* playing = replay.release();
     playing->setParent(&program.window());

@@ -2,6 +2,7 @@
 
 #include "card_database.h"
 
+#include <QCryptographicHash>
 #include <QLoggingCategory>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -157,6 +158,28 @@ Decks readDecks(const QString& path) {
     decks.p1.emplace_back();
     decks.p2.emplace_back();
     return decks;
+}
+
+std::optional<QString> cardsChecksum(const QString& path) {
+    const CardConnection connection(path, Mode::ReadOnly);
+    if (connection.openError())
+        return std::nullopt;
+    QSqlQuery query(connection.database());
+    query.setForwardOnly(true);
+    const QString text = QStringLiteral("SELECT %1 FROM %2 WHERE %3 IS NOT NULL ORDER BY %3, rowid")
+                             .arg(deckColumns(connection), quoted(kTable), quoted(kName));
+    if (!query.exec(text))
+        return std::nullopt;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    while (query.next()) {
+        for (int column = 0; column < column::kPicture; ++column) {
+            const QVariant value = query.value(column);
+            // A separator after each field; an empty field and a missing one differ.
+            hash.addData(value.isNull() ? QByteArray("\1") : value.toString().toUtf8());
+            hash.addData(QByteArray(1, '\0'));
+        }
+    }
+    return QString::fromLatin1(hash.result().toHex());
 }
 
 PictureLookup lookupPicture(const QString& path, const QString& cardName) {

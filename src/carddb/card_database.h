@@ -39,6 +39,11 @@ struct Decks {
 };
 Decks readDecks(const QString& path);
 
+// The SHA-256, in hex, of the cards as the game deals them (the deck columns of the named cards,
+// in name order). The shuffle keys are left out: a duel leaves it as it was. Nothing when the
+// file cannot be read.
+std::optional<QString> cardsChecksum(const QString& path);
+
 // A card's picture by name, as stored: `found` is false when no record has the name; `bytes`
 // are empty when the record holds no picture.
 struct PictureLookup {

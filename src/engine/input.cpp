@@ -19,6 +19,7 @@ bool deliver(Scheduler& scheduler, const Event& event, const std::function<void(
     if (handler) {
         scheduler.runEvent(handler);
     }
+    scheduler.noteReacted();
     return true;
 }
 

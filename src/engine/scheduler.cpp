@@ -15,8 +15,10 @@ void Scheduler::setFailureReporter(std::function<void(const QString&)> reporter)
     reporter_ = std::move(reporter);
 }
 
-void Scheduler::setInputWatcher(std::function<void(const input::Event&)> watcher) {
+void Scheduler::setInputWatcher(std::function<void(const input::Event&)> watcher,
+                                std::function<void()> reacted) {
     inputWatcher_ = std::move(watcher);
+    reactedWatcher_ = std::move(reacted);
 }
 
 void Scheduler::noteInput(const input::Event& event) const {
@@ -26,6 +28,11 @@ void Scheduler::noteInput(const input::Event& event) const {
 
 void Scheduler::setRestWatcher(std::function<void()> watcher) {
     restWatcher_ = std::move(watcher);
+}
+
+void Scheduler::noteReacted() const {
+    if (reactedWatcher_)
+        reactedWatcher_();
 }
 
 void Scheduler::runEvent(const std::function<void()>& event) {

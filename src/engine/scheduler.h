@@ -39,9 +39,12 @@ public:
     // Told just before the game leaves rest for an event.
     void setRestWatcher(std::function<void()> watcher);
 
-    // Told of every input the game takes, just before it reacts (the duel recorder listens).
-    void setInputWatcher(std::function<void(const input::Event&)> watcher);
+    // Told of every input the game takes, just before it reacts (the duel recorder listens),
+    // and of the end of a control's reaction to it.
+    void setInputWatcher(std::function<void(const input::Event&)> watcher,
+                         std::function<void()> reacted = {});
     void noteInput(const input::Event& event) const;
+    void noteReacted() const;
 
     // The control whose picture is being dragged, from its drag start to its completion.
     const Control* dragSource() const { return dragSource_; }
@@ -57,6 +60,7 @@ private:
     std::function<void()> restWatcher_;
     const Control* dragSource_ = nullptr;
     int running_ = 0;  // events running, nested in one another's pauses
+    std::function<void()> reactedWatcher_;
 };
 
 }  // namespace zarnok

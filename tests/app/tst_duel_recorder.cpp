@@ -8,6 +8,8 @@
 #include <QtTest>
 
 #include "app/duel_recorder.h"
+#include "carddb/card_database.h"
+#include "diverging_replays.h"
 #include "driver.h"
 #include "duel/game.h"
 #include "duel/mat_fields.h"
@@ -60,7 +62,30 @@ private slots:
     void aRecordedDuelReplaysToTheSameMat();
     void aRecordingOnAFullDiskStopsAndSaysWhy_data();
     void aRecordingOnAFullDiskStopsAndSaysWhy();
+    void aReplayThatMayDivergeWarns_data();
+    void aReplayThatMayDivergeWarns();
 };
+
+void TestDuelRecorder::aReplayThatMayDivergeWarns_data() {
+    test::addDivergingReplayRows(QStringLiteral(ZARNOK_APPDIR "/KorinCards.zdb"));
+}
+
+// A recording replayed under another seed or against other cards goes on, with a warning.
+void TestDuelRecorder::aReplayThatMayDivergeWarns() {
+    QFETCH(QString, head);
+    QFETCH(QString, warning);
+    QTemporaryDir folder;
+    const QString database = folder.filePath(QStringLiteral("KorinCards.zdb"));
+    QVERIFY(QFile::copy(QStringLiteral(ZARNOK_APPDIR "/KorinCards.zdb"), database));
+    QString output;
+    QTextStream out(&output);
+    Driver driver({QStringLiteral(ZARNOK_APPDIR "/"), database, std::nullopt}, out);
+    QString script = head + QStringLiteral("at 0.5 hover P1PicMonsterZone 0\nwait 1\n");
+    QTextStream in(&script);
+    QCOMPARE(driver.run(in), 0);
+    QCOMPARE(output.count(QStringLiteral("warning line")), warning.isEmpty() ? 0 : 1);
+    QVERIFY2(output.contains(warning), qPrintable(output));
+}
 
 void TestDuelRecorder::aRecordingOnAFullDiskStopsAndSaysWhy_data() {
     test::addFullDiskRows();
@@ -166,15 +191,16 @@ void TestDuelRecorder::aRecordedDuelReplaysToTheSameMat() {
     QFile recorded(file);
     QVERIFY(recorded.open(QIODevice::ReadOnly | QIODevice::Text));
     const QString script = QString::fromUtf8(recorded.readAll());
-    QVERIFY(script.contains(QStringLiteral("seed 4242\n")));
+    QVERIFY(script.contains(
+        QStringLiteral("seed 4242\ndatabase %1\n").arg(*carddb::cardsChecksum(database))));
     QVERIFY(script.contains(QStringLiteral("type TxtDuelistName 42 Ann\n")));
     QVERIFY(script.contains(QStringLiteral("rclick P1PicMonsterZone 0 1\n")));
     QVERIFY(script.contains(QStringLiteral("held 0.700\nheld 1.200\n")));
     QVERIFY(script.contains(QStringLiteral(" speed normal\n")));
     QVERIFY(script.contains(QStringLiteral(" speed fast\n")));
-    // Hovering on over a slot counts until a hover finds the mat unchanged: the first shows the
-    // card's text, the second changes nothing, the rest are left out.
-    QCOMPARE(script.count(QStringLiteral("hover P1PicMonsterZone 0\n")), 2);
+    // Hovering on over a slot while nothing changes is recorded once: the first hover shows the
+    // card's text, the rest change nothing.
+    QCOMPARE(script.count(QStringLiteral("hover P1PicMonsterZone 0\n")), 1);
 
     QString output;
     QTextStream out(&output);

@@ -11,6 +11,7 @@
 #include "app/duel_replay.h"
 #include "app/program.h"
 #include "app/replay.h"
+#include "diverging_replays.h"
 #include "ui/twips_view.h"
 
 using namespace zarnok;
@@ -22,7 +23,34 @@ private slots:
     void badRecordingsAreRefused_data();
     void badRecordingsAreRefused();
     void escapeStopsTheReplay();
+    void aReplayThatMayDivergeWarns_data();
+    void aReplayThatMayDivergeWarns();
 };
+
+void TestWindowReplay::aReplayThatMayDivergeWarns_data() {
+    test::addDivergingReplayRows(QStringLiteral(ZARNOK_APPDIR "/KorinCards.zdb"));
+}
+
+// A recording under another seed or of other cards still plays, with a warning.
+void TestWindowReplay::aReplayThatMayDivergeWarns() {
+    QFETCH(QString, head);
+    QFETCH(QString, warning);
+    QTemporaryDir dir;
+    const QString database = dir.filePath(QStringLiteral("KorinCards.zdb"));
+    QVERIFY(QFile::copy(QStringLiteral(ZARNOK_APPDIR "/KorinCards.zdb"), database));
+    const QString path = dir.filePath(QStringLiteral("duel.zd"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write((head + QStringLiteral("at 1 click P1CmdDeal\n")).toUtf8());
+    file.close();
+    Program program(dir.path() + QLatin1Char('/'), database);
+    QString why;
+    const auto replay = DuelReplay::read(program, path, &why);
+    QVERIFY2(replay, qPrintable(why));
+    const QStringList said = replay->warnings();
+    QCOMPARE(said.size(), warning.isEmpty() ? 0 : 1);
+    QVERIFY2(said.join(u'\n').contains(warning), qPrintable(said.join(u'\n')));
+}
 
 void TestWindowReplay::badRecordingsAreRefused_data() {
     QTest::addColumn<QByteArray>("recording");  // empty: a FIFO

@@ -12,6 +12,7 @@
 #include "duel/game.h"
 #include "duel/mat_fields.h"
 #include "duel/mat_setup.h"
+#include "duel/recording_source.h"
 #include "duel/saved_duel.h"
 #include "engine/input.h"
 #include "engine/script_time.h"
@@ -35,6 +36,7 @@ Driver::Driver(const Options& options, QTextStream& out)
     : options_(options),
       out_(out),
       random_(options.seed),
+      seeded_(options.seed.has_value()),
       dialogs_(out, scheduler_),
       audio_(scheduler_, songLengthMs) {
     scheduler_.setFailureReporter([this](const QString& failure) { dialogs_.message(failure); });
@@ -45,9 +47,8 @@ Driver::~Driver() = default;
 void Driver::start() {
     if (mat_)
         return;
-    const QString dbPath = databasePathFromSetting(options_.appDir, options_.dataPath);
     mat_ = std::make_unique<GameMat>(Services{scheduler_, random_, dialogs_, audio_},
-                                     options_.appDir, dbPath);
+                                     options_.appDir, databasePath());
     installGame(*mat_);
     mat_->OpponentChoice = options_.opponent;
     mat_->quitProgram = [this] {
@@ -157,6 +158,10 @@ bool Driver::dispatch(Command& command) {
         return seed(command);
     if (verb == QLatin1String("audio"))
         return audio(command);
+    if (verb == QLatin1String("database")) {
+        warn(otherDatabaseWarning(command.next(), databasePath()));
+        return true;
+    }
     start();
     if (verb == QLatin1String("click"))
         return mouse([&] { return click(command, false); });
@@ -374,6 +379,9 @@ bool Driver::check() {
 // A recorded input: the command runs when the game's clock, counted from the mat's load, reads
 // `seconds` (at once when that time has passed).
 bool Driver::at(Command& command) {
+    if (!seeded_)
+        warn(noSeedWarning());
+    seeded_ = true;  // said once
     const auto when = seconds(command);
     if (!when)
         return false;
@@ -391,6 +399,7 @@ bool Driver::seed(Command& command) {
     if (mat_)
         return fail(QStringLiteral("seed comes before the mat loads"));
     random_.fixSeed(value);
+    seeded_ = true;
     return true;
 }
 
@@ -400,6 +409,16 @@ bool Driver::audio(Command& command) {
         return fail(QStringLiteral("audio takes none"));
     audio_.setFailing(true);
     return true;
+}
+
+QString Driver::databasePath() const {
+    return databasePathFromSetting(options_.appDir, options_.dataPath);
+}
+
+// A replay that may not follow its recording goes on, and says so.
+void Driver::warn(const std::optional<QString>& warning) {
+    if (warning)
+        out_ << "warning line " << lineNumber_ << ": " << *warning << Qt::endl;
 }
 
 }  // namespace zarnok

@@ -83,6 +83,8 @@ private:
     void runPending();
     bool seed(Command& command);
     bool audio(Command& command);
+    QString databasePath() const;
+    void warn(const std::optional<QString>& warning);
     bool dragPhase(const QString& verb, Command& command);
     bool mouse(const std::function<bool()>& deliver);
     bool isKeyboardKey(const Command& command) const;
@@ -95,6 +97,7 @@ private:
     QTextStream& out_;
     VirtualScheduler scheduler_;
     Random random_;
+    bool seeded_;  // by --seed or a `seed` line
     ScriptDialogs dialogs_;
     VirtualAudioDevice audio_;
     std::unique_ptr<GameMat> mat_;
