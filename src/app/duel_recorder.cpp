@@ -34,12 +34,12 @@ void DuelRecorder::begin(GameMat& mat, quint32 seed) {
              .arg(QCoreApplication::applicationVersion()));
     note(QStringLiteral("# card database: ") + mat.DbPath);
     note(QStringLiteral("seed %1").arg(seed));
+    if (const auto checksum = carddb::cardsChecksum(mat.DbPath))
+        note(QStringLiteral("database ") + *checksum);
     note(QStringLiteral("opponent ") + opponentName(mat.OpponentChoice));
     // Without a sound output every song fails, which the replay on virtual time must know.
     if (!mat.audio.hasOutput())
         note(QStringLiteral("audio none"));
-    if (const auto checksum = carddb::cardsChecksum(mat.DbPath))
-        note(QStringLiteral("database ") + *checksum);
     // The window showed (and its resize reaction ran) just before the mat loads.
     minimized_ = mat.Game_Mat->isMinimized();
     noteAt(minimized_ ? QStringLiteral("window minimized") : QStringLiteral("window normal"));

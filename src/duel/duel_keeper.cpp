@@ -27,7 +27,7 @@ void DuelKeeper::leavingRest() {
     if (!changed_)
         return;
     changed_ = false;
-    atRest_ = isDuelUnderway(mat_) ? takeSnapshot(mat_) : QJsonObject();
+    atRest_ = isDuelUnderway(mat_) ? takeSnapshot(mat_, &decks_) : QJsonObject();
 }
 
 QJsonObject DuelKeeper::duelToKeep() {

@@ -7,6 +7,8 @@
 
 #include <QJsonObject>
 
+#include "duel/duel_snapshot.h"
+
 namespace zarnok {
 
 class GameMat;
@@ -27,6 +29,7 @@ private:
     GameMat& mat_;
     QJsonObject atRest_;  // the duel as the game last waited for input
     bool changed_ = true;
+    DeckJsonCache decks_;
 };
 
 }  // namespace zarnok

@@ -191,11 +191,21 @@ void restoreBattle(BattleForm& b, const QJsonObject& json) {
     b.speed = speedFromName(json[QLatin1String("speed")].toString()).value_or(b.speed);
 }
 
-QJsonObject fieldsJson(const GameMat& m) {
+QJsonArray deckJson(const Deck& deck, DeckJsonCache* cache, int side) {
+    if (!cache)
+        return deckJson(deck);
+    if (cache->json[side].isEmpty() || cache->decks[side] != deck) {
+        cache->decks[side] = deck;
+        cache->json[side] = deckJson(deck);
+    }
+    return cache->json[side];
+}
+
+QJsonObject fieldsJson(const GameMat& m, DeckJsonCache* cache) {
     return {{QStringLiteral("DbPath"), m.DbPath},
             {QStringLiteral("DeckSize"), m.DeckSize},
-            {QStringLiteral("P1Deck"), deckJson(m.P1Deck)},
-            {QStringLiteral("P2Deck"), deckJson(m.P2Deck)},
+            {QStringLiteral("P1Deck"), deckJson(m.P1Deck, cache, 0)},
+            {QStringLiteral("P2Deck"), deckJson(m.P2Deck, cache, 1)},
             {QStringLiteral("DeckPos"), QJsonArray{m.P1DeckPos, m.P2DeckPos}},
             {QStringLiteral("P1HandRow"), numbers(m.P1HandRow)},
             {QStringLiteral("P2HandRow"), numbers(m.P2HandRow)},
@@ -267,13 +277,13 @@ bool refuse(QString* problem, const QString& why) {
 
 }  // namespace
 
-QJsonObject takeSnapshot(const GameMat& mat) {
+QJsonObject takeSnapshot(const GameMat& mat, DeckJsonCache* cache) {
     QJsonObject controls;
     for (const auto& control : mat.controls())
         controls.insert(control->fullName(), controlJson(*control));
     return {{QStringLiteral("version"), kDuelSnapshotVersion},
             {QStringLiteral("controls"), controls},
-            {QStringLiteral("fields"), fieldsJson(mat)},
+            {QStringLiteral("fields"), fieldsJson(mat, cache)},
             {QStringLiteral("random"), mat.random.state()}};
 }
 

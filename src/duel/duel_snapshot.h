@@ -5,8 +5,12 @@
 // one JSON object. Brought back, the mat waits for the same input and plays on as it would have.
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <array>
+
+#include "duel/game_mat.h"
 
 namespace zarnok {
 
@@ -15,7 +19,14 @@ class GameMat;
 // The snapshot's layout; a snapshot of another version is not brought back.
 constexpr int kDuelSnapshotVersion = 1;
 
-QJsonObject takeSnapshot(const GameMat& mat);
+// Both decks as written out last: a snapshot is taken at every step, and a deck changes only
+// when it loads, so its cards are written out again only when they differ.
+struct DeckJsonCache {
+    std::array<Deck, 2> decks;
+    std::array<QJsonArray, 2> json;
+};
+
+QJsonObject takeSnapshot(const GameMat& mat, DeckJsonCache* cache = nullptr);
 // Whether restoreSnapshot would take it; the reason when not.
 bool isUsableSnapshot(const GameMat& mat, const QJsonObject& snapshot, QString* problem);
 // Puts the snapshot's duel on the mat. False, with the reason, when it is not a snapshot this
