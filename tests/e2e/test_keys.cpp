@@ -97,13 +97,14 @@ void TestKeys::initTestCase() {
     game_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     game_.start(QStringLiteral(ZARNOK_GAME), {});
     QVERIFY(game_.waitForStarted());
-    // Any key sends the splash away; the splash has the keyboard as the program's only window.
+    // Any key sends the splash away; the splash takes the keyboard as it shows.
     QProcess tool;
     tool.start(QStringLiteral("xdotool"),
                {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
                 QStringLiteral("--pid"), QString::number(game_.processId()),
-                QStringLiteral("--name"), QStringLiteral("^Zarnok$"), QStringLiteral("windowfocus"),
-                QStringLiteral("--sync"), QStringLiteral("key"), QStringLiteral("space")});
+                QStringLiteral("--name"), QStringLiteral("^Zarnok$")});
+    QVERIFY(tool.waitForFinished(kPatienceMs) && tool.exitCode() == 0);
+    tool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("space")});
     QVERIFY(tool.waitForFinished(kPatienceMs) && tool.exitCode() == 0);
     QVERIFY(waitUntil([this] { return seen(QStringLiteral("Game_Mat")).shown; }, "the mat"));
     focusWindow(QStringLiteral("Zarnok!"));
