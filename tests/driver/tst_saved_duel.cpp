@@ -13,8 +13,8 @@
 #include <QtTest>
 
 #include "driver.h"
-#include "duel_part.h"
 #include "duel/mat_fields.h"
+#include "duel_part.h"
 
 using namespace zarnok;
 

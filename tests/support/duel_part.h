@@ -10,8 +10,8 @@ namespace zarnok::test {
 
 inline QJsonObject duelPart(QJsonObject mat) {
     QJsonObject fields = mat.value(QLatin1String("fields")).toObject();
-    for (const char* run : {"AudioCommand", "AudioContinue", "MusicFiles", "SongCount", "SongIdx",
-                            "MarqueeStep"})
+    for (const char* run :
+         {"AudioCommand", "AudioContinue", "MusicFiles", "SongCount", "SongIdx", "MarqueeStep"})
         fields.remove(QLatin1String(run));
     QJsonObject controls = mat.value(QLatin1String("controls")).toObject();
     for (const char* run : {"Timer1", "Timer3", "ImgMusicOn", "ImgMusicOff", "CmdMusicPlay",
