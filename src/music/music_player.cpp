@@ -22,6 +22,12 @@ const QString kClose = QStringLiteral("Close");
 void showMusicOn(GameMat& mat, bool on) {
     mat.ImgMusicOn->setVisible(on);
     mat.ImgMusicOff->setVisible(!on);
+}
+
+// After a click on a music button the keys go back to the game. Music that stops by itself
+// moves no focus: the player may be typing a name.
+void showMusicOnAfterClick(GameMat& mat, bool on) {
+    showMusicOn(mat, on);
     mat.P1CmdDeal->requestFocus();
 }
 
@@ -61,7 +67,7 @@ void CmdMusicPlay_Click(GameMat& mat) {
     } else {
         StartNextSong(mat);
     }
-    showMusicOn(mat, true);
+    showMusicOnAfterClick(mat, true);
 }
 
 void CmdMusicClose_Click(GameMat& mat) {
@@ -72,7 +78,7 @@ void CmdMusicClose_Click(GameMat& mat) {
         mat.mmcAudio.command(kClose);
         mat.mmcAudio.continueFlag = false;
     }
-    showMusicOn(mat, false);
+    showMusicOnAfterClick(mat, false);
 }
 
 void mmcAudio_Done(GameMat& mat) {

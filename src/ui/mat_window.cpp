@@ -120,10 +120,15 @@ void MatWindow::followKeys() {
         scene_->clearFocus();
 }
 
-// The mat's keys, unless the set-up panel has them (its name box takes every key).
+// The mat's keys, unless the set-up panel has them: what is typed while it opens, or while the
+// focus is outside it, goes to its name box.
 bool MatWindow::keyPressed(const QKeyEvent& event) {
-    if (mat_.PicEnterName->isShown())
+    if (mat_.PicEnterName->isShown()) {
+        const QGraphicsItem* focus = scene_->focusItem();
+        if (!focus || !scene_->itemFor(mat_.PicEnterName)->isAncestorOf(focus))
+            mat_.TxtDuelistName->requestFocus();
         return false;
+    }
     const auto key = matKey(event);
     // A held key moves the frame on, but picks up, drops or ends a turn once.
     if (!key || (event.isAutoRepeat() && (*key == Key::Activate || *key == Key::Turn)))

@@ -344,6 +344,15 @@ void TestPlay::theRecordingPlaysBackInTheWindow() {
                     [this](const Seen& s) { return s.what == card_; }));
     // The end of the drag clears the description of the emptied hand slot.
     QVERIFY(waitFor(dragged_, [](const Seen& s) { return s.tooltip.isEmpty(); }));
+    // Music with no sound card stops once every song has failed, in its own time: not an input.
+    const QString music = played.value(QStringLiteral("controls"))
+                              .toObject()
+                              .value(QStringLiteral("CmdMusicPlay"))
+                              .toObject()
+                              .value(QStringLiteral("caption"))
+                              .toString();
+    QVERIFY(waitFor(QStringLiteral("CmdMusicPlay"),
+                    [&music](const Seen& s) { return s.what == music; }));
     closeMatWindow();
     QVERIFY(game_.waitForFinished(kPatienceMs));
     QFile stateFile(home_.filePath(QStringLiteral("replayed.json")));

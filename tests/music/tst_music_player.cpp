@@ -253,7 +253,8 @@ void TestMusicPlayer::songsThatAllFailStopTheMusicUntilPlay_data() {
 }
 
 // No audio output: each song fails as it starts. The list is tried once, the set-up panel opens
-// once and stays still, then nothing runs until the player presses the play button.
+// once and stays still, then nothing runs until the player presses the play button. The music
+// that stops by itself leaves the focus where it is: in the name box being typed into.
 void TestMusicPlayer::songsThatAllFailStopTheMusicUntilPlay() {
     QFETCH(int, songs);
     QStringList names;
@@ -261,11 +262,13 @@ void TestMusicPlayer::songsThatAllFailStopTheMusicUntilPlay() {
         names.append(QStringLiteral("s%1.mp3").arg(n));
     MusicMat m(names);
     m.audio().setFailing(true);
+    QSignalSpy dealFocus(m.mat().P1CmdDeal, &Control::focusRequested);
     m.wait(kFirstTick + 1);
     QVERIFY(m.mat().PicEnterName->isVisible());
     QSignalSpy panel(m.mat().PicEnterName, &Control::changed);
     m.wait(600);
     QCOMPARE(panel.count(), 0);
+    QCOMPARE(dealFocus.count(), 0);
     QCOMPARE(m.mat().SongIdx, songs);
     expectMusicShown(m.mat(), false);
     QCOMPARE(m.mat().Timer1->interval(), 0);

@@ -21,6 +21,8 @@
 #include "view_fixture.h"
 
 using namespace zarnok;
+using test::onScreen;
+using test::showNow;
 
 class TestMatView : public QObject {
     Q_OBJECT
@@ -33,9 +35,6 @@ private slots:
     void battleLogKeepsTheSelectedLineInView();
     void battleLogShowsTheNewestLineWhole();
     void battleLogScrollsBack();
-    void textBoxAndModelShareTheText();
-    void mouseAndKeysReachTheModelThroughInputRules();
-    void disabledMatDimsAndRefusesClicks();
     void windowStateReachesTheGame();
     void matLoadsAfterItsFirstFrame();
     void matPaintsTheClothAndBothCardBacks();
@@ -43,31 +42,13 @@ private slots:
     void hoveredCardShowsLargeBesideTheMat();
     void previewAndDescriptionShowTheSameCard();
     void chosenPortraitShowsAsChosen();
-    void gameKeyCodes_data();
-    void gameKeyCodes();
     void longNamesFitTheirLabels_data();
     void longNamesFitTheirLabels();
 
 private:
     static Picture colouredFace(const QString& name, const QColor& colour);
     static QColor previewCentre(const MatWindow& window);
-    static void showNow(QWidget& widget);
-    static QPoint onScreen(const TwipsView& view, const Control& control);
 };
-
-// Shows a widget and lets it take its size and the focus, without waiting for anything else.
-void TestMatView::showNow(QWidget& widget) {
-    widget.show();
-    QApplication::setActiveWindow(&widget);
-    QCoreApplication::processEvents();
-    QVERIFY(widget.isVisible());
-}
-
-QPoint TestMatView::onScreen(const TwipsView& view, const Control& control) {
-    const QGraphicsItem* item = static_cast<ControlScene*>(view.scene())->itemFor(&control);
-    const QPointF centre = item->mapToScene(QPointF(control.width() / 2.0, control.height() / 2.0));
-    return view.twipsToView(centre).toPoint();
-}
 
 void TestMatView::twipsLandInTheLetterboxedMat_data() {
     QTest::addColumn<QSize>("window");
@@ -215,88 +196,6 @@ void TestMatView::battleLogScrollsBack() {
                       at(list->scrollTrack().topLeft() + QPointF(60, 60)));
     log.addItem(QStringLiteral("Human:  the newest line"));
     QCOMPARE(list->firstVisibleLine() + list->wholeLinesShown(), 31);
-}
-
-void TestMatView::textBoxAndModelShareTheText() {
-    test::ViewFixture f;
-    GameMat& m = f.mat;
-    m.PicEnterName->show();
-    QList<int> keys;
-    m.TxtDuelistName->onKeyPress = [&keys](int code) { keys << code; };
-    ControlScene scene(m, *m.Game_Mat, f.time);
-    TwipsView view(&scene);
-    view.resize(968, 680);
-    showNow(view);
-    auto* box = static_cast<TextBoxItem*>(scene.itemFor(m.TxtDuelistName));
-    QCOMPARE(box->lineEdit()->text(), QStringLiteral("Human"));
-    m.TxtDuelistName->setText(QStringLiteral("Korin"));
-    QCOMPARE(box->lineEdit()->text(), QStringLiteral("Korin"));
-    m.TxtDuelistName->select(0, 5);
-    QCOMPARE(box->lineEdit()->selectedText(), QStringLiteral("Korin"));
-    QTest::keyClicks(box->lineEdit(), QStringLiteral("Mi"));
-    QCOMPARE(m.TxtDuelistName->text(), QStringLiteral("Mi"));
-    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
-    QCOMPARE(keys, QList<int>({'M', 'I', 13}));
-}
-
-void TestMatView::mouseAndKeysReachTheModelThroughInputRules() {
-    test::ViewFixture f;
-    GameMat& m = f.mat;
-    QStringList events;
-    Control& deal = *m.P1CmdDeal;
-    deal.onClick = [&events] { events << QStringLiteral("click"); };
-    Control& slot = *m.P1PicMonsterZone[2];
-    slot.onClick = [&events] { events << QStringLiteral("slot click"); };
-    slot.onDblClick = [&events] { events << QStringLiteral("slot double"); };
-    slot.onMouseDown = [&events](int button) { events << QStringLiteral("down %1").arg(button); };
-    slot.onMouseMove = [&events] { events << QStringLiteral("move"); };
-    MatWindow window(m);
-    window.resize(968, 680);
-    showNow(window);
-    QWidget* viewport = window.view().viewport();
-    const QPointF over = onScreen(window.view(), slot);
-    QMouseEvent move(QEvent::MouseMove, over, viewport->mapToGlobal(over), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &move);
-    QVERIFY(events.contains(QStringLiteral("move")));
-    events.clear();
-
-    QTest::mouseClick(viewport, Qt::LeftButton, {}, onScreen(window.view(), deal));
-    QCOMPARE(events, QStringList({QStringLiteral("click")}));
-    events.clear();
-    QTest::keyClick(viewport, Qt::Key_Space);  // the deal button has the focus now
-    QCOMPARE(events, QStringList({QStringLiteral("click")}));
-    events.clear();
-    deal.setEnabled(false);
-    QTest::mouseClick(viewport, Qt::LeftButton, {}, onScreen(window.view(), deal));
-    QVERIFY(events.isEmpty());
-
-    const QPoint atSlot = onScreen(window.view(), slot);
-    QTest::mouseClick(viewport, Qt::RightButton, {}, atSlot);
-    // The window system delivers a double click as a click, then the double click itself.
-    QTest::mouseClick(viewport, Qt::LeftButton, {}, atSlot);
-    QTest::mouseDClick(viewport, Qt::LeftButton, {}, atSlot);
-    events.removeAll(QStringLiteral("move"));
-    // A double click is one click and one double click, as the driver's dblclick.
-    QCOMPARE(events, QStringList({QStringLiteral("down 2"), QStringLiteral("down 1"),
-                                  QStringLiteral("slot click"), QStringLiteral("slot double")}));
-}
-
-void TestMatView::disabledMatDimsAndRefusesClicks() {
-    test::ViewFixture f;
-    GameMat& m = f.mat;
-    int clicks = 0;
-    m.P1CmdDeal->onClick = [&clicks] { ++clicks; };
-    MatWindow window(m);
-    showNow(window);
-    m.Game_Mat->setEnabled(false);
-    QVERIFY(!window.view().isEnabled());
-    QVERIFY(window.view().foregroundBrush().style() != Qt::NoBrush);
-    QTest::mouseClick(window.view().viewport(), Qt::LeftButton, {},
-                      onScreen(window.view(), *m.P1CmdDeal));
-    QCOMPARE(clicks, 0);
-    m.Game_Mat->setCaption(QStringLiteral("My Zarnok! Game"));
-    QCOMPARE(window.windowTitle(), QStringLiteral("My Zarnok! Game"));
 }
 
 // The game loads the mat once the player sees it, once, however often it paints.
@@ -461,23 +360,6 @@ void TestMatView::chosenPortraitShowsAsChosen() {
     QCOMPARE(chosen(), QList<int>{2});
     f.mat.TxtDuelistName->setText(QStringLiteral("Korinna"));
     QCOMPARE(chosen(), QList<int>());
-}
-
-void TestMatView::gameKeyCodes_data() {
-    QTest::addColumn<int>("qtKey");
-    QTest::addColumn<int>("code");
-    QTest::newRow("Return") << int(Qt::Key_Return) << 13;
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << 13;
-    QTest::newRow("letter") << int(Qt::Key_K) << int('K');
-    QTest::newRow("digit") << int(Qt::Key_7) << int('7');
-    QTest::newRow("space") << int(Qt::Key_Space) << 32;
-    QTest::newRow("no game code") << int(Qt::Key_F5) << 0;
-}
-
-void TestMatView::gameKeyCodes() {
-    QFETCH(int, qtKey);
-    QFETCH(int, code);
-    QCOMPARE(gameKeyCode(qtKey), code);
 }
 
 void TestMatView::longNamesFitTheirLabels_data() {

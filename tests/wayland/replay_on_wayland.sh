@@ -26,7 +26,7 @@ cat >"$work/until-dropped" <<EOF
 while IFS= read -r line; do
     case \$line in
     "P1PicMonsterZone 0|"*"|card:$4|"*) dropped=1 ;;
-    "P1PicCard 0|"*"|none|") [ -n "\${dropped:-}" ] && break ;;
+    "P1PicCard 0|"*"|none||"*) [ -n "\${dropped:-}" ] && break ;;
     esac
 done
 EOF
