@@ -11,8 +11,9 @@ namespace zarnok {
 
 DuelKeeper::DuelKeeper(GameMat& mat) : mat_(mat) {
     for (const auto& control : mat.controls()) {
+        const Control* changed = control.get();
         QObject::connect(control.get(), &Control::changed, control.get(),
-                         [this] { changed_ = true; });
+                         [this, changed] { written_.changed.insert(changed); });
     }
     mat.scheduler.setRestWatcher([this] { leavingRest(); });
 }
@@ -24,10 +25,7 @@ DuelKeeper::~DuelKeeper() {
 // A step is about to start: the duel as it stands is the one to keep should the window close
 // before the game waits for input again.
 void DuelKeeper::leavingRest() {
-    if (!changed_)
-        return;
-    changed_ = false;
-    atRest_ = isDuelUnderway(mat_) ? takeSnapshot(mat_, &decks_) : QJsonObject();
+    atRest_ = isDuelUnderway(mat_) ? takeSnapshot(mat_, &written_) : QJsonObject();
 }
 
 QJsonObject DuelKeeper::duelToKeep() {

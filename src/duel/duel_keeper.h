@@ -28,8 +28,7 @@ private:
 
     GameMat& mat_;
     QJsonObject atRest_;  // the duel as the game last waited for input
-    bool changed_ = true;
-    DeckJsonCache decks_;
+    SnapshotCache written_;
 };
 
 }  // namespace zarnok

@@ -191,17 +191,33 @@ void restoreBattle(BattleForm& b, const QJsonObject& json) {
     b.speed = speedFromName(json[QLatin1String("speed")].toString()).value_or(b.speed);
 }
 
-QJsonArray deckJson(const Deck& deck, DeckJsonCache* cache, int side) {
+QJsonArray deckJson(const Deck& deck, SnapshotCache* cache, int side) {
     if (!cache)
         return deckJson(deck);
-    if (cache->json[side].isEmpty() || cache->decks[side] != deck) {
+    if (cache->deckJson[side].isEmpty() || cache->decks[side] != deck) {
         cache->decks[side] = deck;
-        cache->json[side] = deckJson(deck);
+        cache->deckJson[side] = deckJson(deck);
     }
-    return cache->json[side];
+    return cache->deckJson[side];
 }
 
-QJsonObject fieldsJson(const GameMat& m, DeckJsonCache* cache) {
+QJsonObject controlsJson(const GameMat& mat, SnapshotCache* cache) {
+    if (cache && !cache->controls.isEmpty()) {
+        for (const Control* control : std::exchange(cache->changed, {}))
+            cache->controls.insert(control->fullName(), controlJson(*control));
+        return cache->controls;
+    }
+    QJsonObject controls;
+    for (const auto& control : mat.controls())
+        controls.insert(control->fullName(), controlJson(*control));
+    if (cache) {
+        cache->controls = controls;
+        cache->changed.clear();
+    }
+    return controls;
+}
+
+QJsonObject fieldsJson(const GameMat& m, SnapshotCache* cache) {
     return {{QStringLiteral("DbPath"), m.DbPath},
             {QStringLiteral("DeckSize"), m.DeckSize},
             {QStringLiteral("P1Deck"), deckJson(m.P1Deck, cache, 0)},
@@ -277,12 +293,9 @@ bool refuse(QString* problem, const QString& why) {
 
 }  // namespace
 
-QJsonObject takeSnapshot(const GameMat& mat, DeckJsonCache* cache) {
-    QJsonObject controls;
-    for (const auto& control : mat.controls())
-        controls.insert(control->fullName(), controlJson(*control));
+QJsonObject takeSnapshot(const GameMat& mat, SnapshotCache* cache) {
     return {{QStringLiteral("version"), kDuelSnapshotVersion},
-            {QStringLiteral("controls"), controls},
+            {QStringLiteral("controls"), controlsJson(mat, cache)},
             {QStringLiteral("fields"), fieldsJson(mat, cache)},
             {QStringLiteral("random"), mat.random.state()}};
 }

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QString>
 #include <array>
+#include <unordered_set>
 
 #include "duel/game_mat.h"
 
@@ -19,14 +20,17 @@ class GameMat;
 // The snapshot's layout; a snapshot of another version is not brought back.
 constexpr int kDuelSnapshotVersion = 1;
 
-// Both decks as written out last: a snapshot is taken at every step, and a deck changes only
-// when it loads, so its cards are written out again only when they differ.
-struct DeckJsonCache {
+// What the last snapshot wrote out. One is taken at every step and most steps change a few
+// controls and no deck, so a control is written out again only when it changed, and a deck only
+// when it differs. The duel's fields and the draws are small and written out every time.
+struct SnapshotCache {
     std::array<Deck, 2> decks;
-    std::array<QJsonArray, 2> json;
+    std::array<QJsonArray, 2> deckJson;
+    QJsonObject controls;                        // empty until the first snapshot
+    std::unordered_set<const Control*> changed;  // since the last snapshot
 };
 
-QJsonObject takeSnapshot(const GameMat& mat, DeckJsonCache* cache = nullptr);
+QJsonObject takeSnapshot(const GameMat& mat, SnapshotCache* cache = nullptr);
 // Whether restoreSnapshot would take it; the reason when not.
 bool isUsableSnapshot(const GameMat& mat, const QJsonObject& snapshot, QString* problem);
 // Puts the snapshot's duel on the mat. False, with the reason, when it is not a snapshot this

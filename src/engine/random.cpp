@@ -2,9 +2,9 @@
 
 #include "random.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <chrono>
-#include <sstream>
 
 namespace zarnok {
 
@@ -21,12 +21,14 @@ void Random::seedFromClock() {
     }
     seed_ = clockSeed();
     engine_.seed(seed_);
+    draws_ = 0;
 }
 
 void Random::fixSeed(quint32 seed) {
     fixedSeed_ = seed;
     seed_ = seed;
     engine_.seed(seed);
+    draws_ = 0;
 }
 
 quint32 Random::clockSeed() {
@@ -35,24 +37,28 @@ quint32 Random::clockSeed() {
 }
 
 QString Random::state() const {
-    std::ostringstream out;
-    out << seed_ << ' ' << engine_;
-    return QString::fromStdString(out.str());
+    return QStringLiteral("%1 %2").arg(seed_).arg(draws_);
 }
 
+// The draws are counted, not the generator's whole state written out: a duel is kept at every
+// step. Far more draws than a lifetime of duels makes is refused, not replayed for minutes.
 bool Random::restoreState(const QString& state) {
-    std::istringstream in(state.toStdString());
-    quint32 seed = 0;
-    std::mt19937 engine;
-    in >> seed >> engine;
-    if (in.fail())
+    constexpr quint64 kMostDraws = 100'000'000;
+    const QStringList parts = state.split(u' ');
+    bool seedRead = false, drawsRead = false;
+    const quint32 seed = parts.value(0).toUInt(&seedRead);
+    const quint64 draws = parts.value(1).toULongLong(&drawsRead);
+    if (parts.size() != 2 || !seedRead || !drawsRead || draws > kMostDraws)
         return false;
     seed_ = seed;
-    engine_ = engine;
+    engine_.seed(seed);
+    engine_.discard(draws);
+    draws_ = draws;
     return true;
 }
 
 float Random::next() {
+    ++draws_;
     // 24 random bits: every value is exact in single precision and below 1.
     return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f);
 }

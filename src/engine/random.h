@@ -33,6 +33,7 @@ private:
     std::optional<quint32> fixedSeed_;
     quint32 seed_ = 5489u;
     std::mt19937 engine_;
+    quint64 draws_ = 0;  // since the seed
 };
 
 }  // namespace zarnok

@@ -116,6 +116,10 @@ void TestSavedDuel::closedDuelComesBack_data() {
     QTest::addColumn<QStringList>("before");  // the duel as it waits for input
     QTest::addColumn<QStringList>("cut");     // a step the close cuts short, or none
     QTest::newRow("human's turn") << kDealt << QStringList();
+    // The drag's end changes no control, only the duel's own fields.
+    QTest::newRow("after a drop on no slot")
+        << (kDealt + QStringList{QStringLiteral("drag P1PicCard 2 P2OptAttack 1")})
+        << QStringList();
     QTest::newRow("during a battle")
         << (kDealt + QStringList{QStringLiteral("click P2OptAttack 0")})
         << QStringList{QStringLiteral("after 1 restart"), QStringLiteral("click P1CmdAttack 0")};

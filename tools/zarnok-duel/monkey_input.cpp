@@ -75,6 +75,9 @@ QString MonkeyInput::delayed() {
 
 QString MonkeyInput::randomInput() {
     switch (below(10)) {
+        case 5:  // now and then the window closes, and the game starts again with the duel it
+                 // kept (each start loads and shuffles the decks, which costs real time)
+            return chance(0.1) ? QStringLiteral("restart") : anyInput();
         case 4:
             return chance(0.5) ? QStringLiteral("close frmBattle")
                                : QStringLiteral("close frmGameEnd");
