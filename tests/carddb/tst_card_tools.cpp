@@ -36,6 +36,14 @@ private:
         return file.fileName();
     }
 
+    // Cards enough, with the ones a test is about, for `build` to write a collection.
+    static QByteArray withMotes(const QByteArray& cards, int motes = 11) {
+        QByteArray list = cards;
+        for (int n = 1; n <= motes; ++n)
+            list += "Mote " + QByteArray::number(n) + "|100|100|Beast|Gale|1|A mote.\n";
+        return list;
+    }
+
 private slots:
     void init() {
         QTest::failOnWarning(QRegularExpression(QStringLiteral("still in use")));
@@ -107,9 +115,10 @@ private slots:
 
     // A player's own image is stored as given (a PNG as a JPEG); a card without one is drawn.
     void buildUsesImagesAndDrawsTheRest() {
-        const QString list = writeText(QStringLiteral("list.txt"),
-                                       "Imp|100|300|Fiend|Ember|1|Small.\n"
-                                       "Owl|900|400|Beast|Gale|3|Wise.\n");
+        const QString list =
+            writeText(QStringLiteral("list.txt"), withMotes("Imp|100|300|Fiend|Ember|1|Small.\n"
+                                                            "Owl|900|400|Beast|Gale|3|Wise.\n",
+                                                            10));
         QImage owl(40, 60, QImage::Format_RGB32);
         owl.fill(Qt::white);
         QVERIFY(owl.save(dir_->filePath(QStringLiteral("Owl.png"))));
@@ -123,17 +132,17 @@ private slots:
         QCOMPARE(pictureSize("Owl"), QSize(40, 60));
         QCOMPARE(pictureSize("Imp"), QSize(carddb::kArtWidth, carddb::kArtHeight));
         const cards::CheckReport report = cards::checkCardFile(out);
-        QCOMPARE(report.problems, QStringList{QStringLiteral("2 cards: a duel needs at least 12")});
-        QCOMPARE(report.cards, 2);
+        QCOMPARE(report.problems, QStringList());
+        QCOMPARE(report.cards, 12);
         QStringList lines;
         QCOMPARE(cards::listCards(out, [&](const QString& line) { lines << line; }), QString());
-        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.size(), 12);
         QVERIFY(lines[0].startsWith(QStringLiteral("Imp\tFiend\t100\t300\t")));
     }
 
     void buildRefusesABrokenImage() {
         const QString list =
-            writeText(QStringLiteral("list.txt"), "Owl|900|400|Beast|Gale|3|Wise.\n");
+            writeText(QStringLiteral("list.txt"), withMotes("Owl|900|400|Beast|Gale|3|Wise.\n"));
         writeText(QStringLiteral("Owl.png"), "not an image");
         const QString out = dir_->filePath(QStringLiteral("out.zdb"));
         const QStringList problems = cards::buildCardFile(list, dir_->path(), out);
@@ -142,38 +151,49 @@ private slots:
         QVERIFY(!QFile::exists(out));
     }
 
-    // OUT is replaced only when it is a regular file, never the list; values follow the rule of
-    // `check`; a named image folder must exist; a FIFO picture is refused, not read.
+    // OUT is replaced only when it is a regular file, never the list; values and the number of
+    // cards follow the rule of `check`; a named image folder must exist; a FIFO picture is
+    // refused, not read.
     void buildRefuses_data() {
         QTest::addColumn<QString>("out");  // "list", "fifo", "folder", "symlink", or a file name
         QTest::addColumn<QByteArray>("card");
         QTest::addColumn<QString>("images");  // "missing", "fifo picture", or empty
         QTest::addColumn<QString>("problem");
+        QTest::addColumn<int>("motes");  // cards beside the one the case is about
         const QByteArray imp = "Imp|100|300|Fiend|Ember|1|Small.\n";
         QTest::newRow("OUT is the list") << "list" << imp << ""
-                                         << "is the card list itself";
+                                         << "is the card list itself" << 11;
         QTest::newRow("OUT is a FIFO") << "fifo" << imp << ""
-                                       << "is not a regular file";
+                                       << "is not a regular file" << 11;
         QTest::newRow("OUT is a folder") << "folder" << imp << ""
-                                         << "is not a regular file";
+                                         << "is not a regular file" << 11;
         QTest::newRow("OUT is a link") << "symlink" << imp << ""
-                                       << "is not a regular file";
+                                       << "is not a regular file" << 11;
         QTest::newRow("a negative attack")
             << "out.zdb" << QByteArray("Imp|-1|300|Fiend|Ember|1|S.\n") << ""
-            << "attack and defence must be whole numbers from 0 to 32767";
+            << "attack and defence must be whole numbers from 0 to 32767" << 11;
         QTest::newRow("a defence past 32767")
             << "out.zdb" << QByteArray("Imp|1|32768|Fiend|Ember|1|S.\n") << ""
-            << "attack and defence must be whole numbers from 0 to 32767";
+            << "attack and defence must be whole numbers from 0 to 32767" << 11;
         QTest::newRow("a missing image folder") << "out.zdb" << imp << "missing"
-                                                << "the image folder";
+                                                << "the image folder" << 11;
         QTest::newRow("a FIFO picture") << "out.zdb" << imp << "fifo picture"
-                                        << "Imp.png is not a regular file";
+                                        << "Imp.png is not a regular file" << 11;
+        QTest::newRow("no card") << "out.zdb" << QByteArray() << ""
+                                 << "0 cards: a duel needs at least 12" << 0;
+        QTest::newRow("one card short") << "out.zdb" << imp << ""
+                                        << "11 cards: a duel needs at least 12" << 10;
+        QTest::newRow("more than a deck holds")
+            << "out.zdb" << imp << ""
+            << "32768 cards: a deck holds at most 32767" << 32767;
     }
     void buildRefuses() {
         QFETCH(QString, out);
         QFETCH(QByteArray, card);
         QFETCH(QString, images);
         QFETCH(QString, problem);
+        QFETCH(int, motes);
+        card = withMotes(card, motes);
         const QString list = writeText(QStringLiteral("list.txt"), card);
         QString target = dir_->filePath(out);
         if (out == QLatin1String("list"))
@@ -209,7 +229,7 @@ private slots:
     // nothing of its own behind.
     void buildLeavesOtherFilesAlone() {
         const QString list =
-            writeText(QStringLiteral("list.txt"), "Imp|100|300|Fiend|Ember|1|S.\n");
+            writeText(QStringLiteral("list.txt"), withMotes("Imp|100|300|Fiend|Ember|1|S.\n"));
         const QString out = dir_->filePath(QStringLiteral("out.zdb"));
         const QString users = writeText(QStringLiteral("out.zdb.part"), "my notes");
         QCOMPARE(cards::buildCardFile(list, QString(), out), QStringList());

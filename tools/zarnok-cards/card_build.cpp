@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "card_check.h"
 #include "card_file.h"
 #include "card_list.h"
 #include "carddb/card_database.h"
@@ -58,7 +59,13 @@ QStringList buildCardFile(const QString& listPath, const QString& imageDir,
     if (const QStringList places = checkPlaces(listPath, imageDir, outPath); !places.isEmpty())
         return places;
     const CardList list = readCardList(listPath);
-    QStringList problems = list.problems;
+    // A list the game would refuse is refused before a single face is drawn: forty thousand of
+    // them take minutes.
+    if (!list.problems.isEmpty())
+        return list.problems;
+    if (const auto count = cardCountProblem(static_cast<qsizetype>(list.cards.size())))
+        return {*count};
+    QStringList problems;
     std::vector<CardRecord> records;
     for (const carddb::CardFace& card : list.cards) {
         QString problem;

@@ -105,16 +105,8 @@ void checkCards(QSqlQuery& card, CheckReport& report) {
         checkValues(card, label, report);
         checkPicture(card, label, report);
     }
-    if (report.cards < carddb::kMinDeckSize) {
-        report.problems << QStringLiteral("%1 cards: a duel needs at least %2")
-                               .arg(report.cards)
-                               .arg(carddb::kMinDeckSize);
-    }
-    if (report.cards > carddb::kMaxDeckSize) {
-        report.problems << QStringLiteral("%1 cards: a deck holds at most %2")
-                               .arg(report.cards)
-                               .arg(carddb::kMaxDeckSize);
-    }
+    if (const auto problem = cardCountProblem(report.cards))
+        report.problems << *problem;
 }
 
 // The shuffle writes its keys into the table: a view of it takes none.
@@ -126,6 +118,18 @@ bool isView(const CardConnection& connection) {
 }
 
 }  // namespace
+
+std::optional<QString> cardCountProblem(qsizetype cards) {
+    if (cards < carddb::kMinDeckSize)
+        return QStringLiteral("%1 cards: a duel needs at least %2")
+            .arg(cards)
+            .arg(carddb::kMinDeckSize);
+    if (cards > carddb::kMaxDeckSize)
+        return QStringLiteral("%1 cards: a deck holds at most %2")
+            .arg(cards)
+            .arg(carddb::kMaxDeckSize);
+    return std::nullopt;
+}
 
 CheckReport checkCardFile(const QString& path) {
     CheckReport report;

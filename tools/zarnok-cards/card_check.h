@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace zarnok::cards {
 
@@ -20,6 +21,10 @@ struct CheckReport {
 // that is "Magic" in other letter case, a level that is no 16-bit number, a picture that does
 // not decode, fewer cards than a duel needs or more than a deck holds.
 CheckReport checkCardFile(const QString& path);
+
+// A collection of fewer cards than a duel needs, or of more than a deck holds, is one the game
+// refuses: `check` reports it and `build` does not write it.
+std::optional<QString> cardCountProblem(qsizetype cards);
 
 // Each card as one line (name, type, attack, defence, picture size), in name order. Returns the
 // failure that kept the file from being read, or an empty text.
