@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTextStream>
 #include <QTimer>
+#include <cstdlib>
 #include <memory>
 
 #include "app/app_settings.h"
@@ -71,10 +72,24 @@ void answerHelpOrVersion(int argc, char* argv[]) {
         line.parser.showVersion();
 }
 
+// Qt reads the command line as UTF-8: a file name in another encoding reaches the game with
+// its odd bytes replaced, and would be read or written under that other name. It is refused,
+// as the parser refuses a fault of the command line.
+void refuseLossyName(const QString& name) {
+    if (!name.contains(QChar::ReplacementCharacter))
+        return;
+    QTextStream(stderr) << QCoreApplication::applicationName().toLower() << ": " << name
+                        << ": the file name is not valid UTF-8; rename the file\n";
+    std::exit(1);
+}
+
 RecordOrReplay parseCommandLine() {
     CommandLine line;
     line.parser.process(*QCoreApplication::instance());
-    return {line.parser.value(line.record), line.parser.value(line.replay)};
+    const RecordOrReplay files{line.parser.value(line.record), line.parser.value(line.replay)};
+    refuseLossyName(files.record);
+    refuseLossyName(files.replay);
+    return files;
 }
 
 }  // namespace
