@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "duel/mat_setup.h"
+#include "engine/player_files.h"
 
 #include "monkey_input.h"
 
@@ -28,8 +29,11 @@ quint32 gameSeed(quint32 seed, int number) {
 
 Monkey::Monkey(const Driver::Options& options, QTextStream& out) : options_(options), out_(out) {
     QLoggingCategory::setFilterRules(QStringLiteral("zarnok.*=false"));
+    // The games play on a copy of their own; a database that is no regular file (a FIFO would
+    // block the copy) is left to the game, which refuses it.
     const QString copy = cards_.filePath(QStringLiteral("KorinCards.zdb"));
-    if (QFile::copy(databasePathFromSetting(options.appDir, options.dataPath), copy))
+    const QString database = databasePathFromSetting(options.appDir, options.dataPath);
+    if (!files::notRegular(database) && QFile::copy(database, copy))
         options_.dataPath = copy;
 }
 
