@@ -3,7 +3,9 @@
 on a D-Bus session of its own (dbus-run-session starts the AT-SPI bus on demand); this script
 reads its accessible tree with pyatspi, presses the set-up panel's and the turn button's
 actions, and checks the names, roles and states before and after the deal, and that the
-computer's placements are announced.
+computer's placements are announced. Then, as a player who cannot see the mat, it places a
+monster and attacks with the keys alone, following the focus the game reports, and hears the
+battle announced.
 
 Every wait is for an AT-SPI event: the condition is checked again whenever the game tells the
 bus of a change, and a step that sees nothing for PATIENCE seconds fails.
@@ -55,6 +57,7 @@ class Session:
         env.pop("QT_QPA_PLATFORM", None)
         self.game = subprocess.Popen([game], env=env, stdout=subprocess.DEVNULL)
         self.news = []  # every announcement, as the name changes of the news line
+        self.focus = ""  # the name of what the game last put the focus on
         self.loop = GLib.MainLoop()
         self.holds = None
         self.result = None
@@ -65,6 +68,9 @@ class Session:
         if (event.type == "object:property-change:accessible-name"
                 and event.source.getRole() == pyatspi.ROLE_STATUS_BAR):
             self.news.append(event.source.name)
+        if event.type.startswith("focus:") or (
+                event.type == "object:state-changed:focused" and event.detail1):
+            self.focus = event.source.name
         self.check()
 
     def check(self):
@@ -123,6 +129,49 @@ def check(condition, message):
         raise Failure(message)
 
 
+def press(key):
+    subprocess.run(["xdotool", "key", key], check=True)
+
+
+def focus_on(s, row, number):
+    """Tab to the row (the start of its slots' names), then the slot's number."""
+    for _ in range(6):
+        if s.focus.startswith(row):
+            break
+        before = s.focus
+        press("Tab")
+        s.wait("the focus to move on from " + before, lambda: s.focus != before)
+    slot = "%s %d: " % (row, number)
+    if not s.focus.startswith(slot):
+        press(str(number))
+    s.wait("the focus on " + slot, lambda: s.focus.startswith(slot))
+
+
+def battle_by_keys(s, game):
+    """A monster of the hand onto the mat and an attack on the computer's card, keys only."""
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(game.pid),
+                    "--name", "Zarnok!", "windowfocus", "--sync"], check=True)
+    monster = next(n for n in range(1, 6)
+                   if ", attack " in s.node("Your hand %d: " % n).name)
+    name = s.node("Your hand %d: " % monster).name.split(": ", 1)[1].split(",", 1)[0]
+    focus_on(s, "Your hand", monster)
+    press("Return")  # picked up: the focus goes to a slot that takes it
+    s.wait("a slot for the card", lambda: s.focus.startswith("Your monster "))
+    press("Return")
+    placed = s.wait("the card placed", lambda: next(
+        (n for n in range(1, 6) if s.node("Your monster %d: %s" % (n, name))), None))
+    target = s.wait("a computer card", lambda: next(
+        (n for n in range(1, 6) if "empty" not in s.node("Computer's monster %d: " % n).name),
+        None))
+    heard = len(s.news)
+    focus_on(s, "Computer's monster", target)
+    press("Return")  # the target
+    focus_on(s, "Your monster", placed)
+    press("Return")  # the attack
+    return s.wait("a battle announced", lambda: next(
+        (line for line in s.news[heard:] if line.startswith("Battle: ")), None))
+
+
 def main(game, cards):
     session = Session(game, cards)
     try:
@@ -172,6 +221,7 @@ def play(s):
     place = said.split(": ", 1)[1].split(":", 1)[0]
     check(s.node(place + ": ") is not None and "empty" not in s.node(place + ": ").name,
           "the announced slot shows its card: " + said)
+    print("heard:", battle_by_keys(s, s.game))
 
 if __name__ == "__main__":
     if not os.environ.get("DISPLAY"):
