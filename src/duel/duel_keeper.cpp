@@ -22,8 +22,8 @@ DuelKeeper::~DuelKeeper() {
     mat_.scheduler.setRestWatcher(nullptr);
 }
 
-// A step is about to start: the duel as it stands is the one to keep should the window close
-// before the game waits for input again.
+// A step or a drag is about to start: the duel as it stands is the one to keep should the window
+// close before the game waits for input again.
 void DuelKeeper::leavingRest() {
     atRest_ = isDuelUnderway(mat_) ? takeSnapshot(mat_, &written_) : QJsonObject();
 }

@@ -114,12 +114,15 @@ bool drop(Scheduler& scheduler, Control& source, Control& target) {
     return true;
 }
 
+// The drag ends inside the completion's event: until that has run, the game is not at rest.
 void completeDrag(Scheduler& scheduler, Control& source) {
-    if (scheduler.dragSource() == &source)
-        scheduler.setDragSource(nullptr);
     scheduler.noteInput({Kind::DragComplete, source});
-    if (source.onDragComplete)
-        scheduler.runEvent(source.onDragComplete);
+    scheduler.runEvent([&scheduler, &source] {
+        if (scheduler.dragSource() == &source)
+            scheduler.setDragSource(nullptr);
+        if (source.onDragComplete)
+            source.onDragComplete();
+    });
 }
 
 bool dragAndDrop(Scheduler& scheduler, Control& source, Control* target) {

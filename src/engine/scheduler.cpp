@@ -35,8 +35,14 @@ void Scheduler::noteReacted() const {
         reactedWatcher_();
 }
 
+void Scheduler::setDragSource(const Control* source) {
+    if (source && isAtRest() && restWatcher_)
+        restWatcher_();
+    dragSource_ = source;
+}
+
 void Scheduler::runEvent(const std::function<void()>& event) {
-    if (running_ == 0 && restWatcher_)
+    if (isAtRest() && restWatcher_)
         restWatcher_();
     struct Running {
         int& count;

@@ -34,9 +34,10 @@ public:
     void runEvent(const std::function<void()>& event);
     void setFailureReporter(std::function<void(const QString&)> reporter);
 
-    // Whether the game waits for input: no event (input, timer tick, queued work) is running.
-    bool isAtRest() const { return running_ == 0; }
-    // Told just before the game leaves rest for an event.
+    // Whether the game waits for input: no event (input, timer tick, queued work) is running
+    // and no drag is under way (its drop and completion are still to come).
+    bool isAtRest() const { return running_ == 0 && !dragSource_; }
+    // Told just before the game leaves rest for an event or a drag.
     void setRestWatcher(std::function<void()> watcher);
 
     // Told of every input the game takes, just before it reacts (the duel recorder listens),
@@ -48,7 +49,7 @@ public:
 
     // The control whose picture is being dragged, from its drag start to its completion.
     const Control* dragSource() const { return dragSource_; }
-    void setDragSource(const Control* source) { dragSource_ = source; }
+    void setDragSource(const Control* source);
 
     // Used by Timer only.
     virtual void startTimer(Timer& timer, int intervalMs) = 0;

@@ -120,6 +120,15 @@ void TestSavedDuel::closedDuelComesBack_data() {
     QTest::newRow("after a drop on no slot")
         << (kDealt + QStringList{QStringLiteral("drag P1PicCard 2 P2OptAttack 1")})
         << QStringList();
+    // The dropped magic card shows a moment before it lies face down: the drag is not over.
+    QTest::newRow("while a dropped card turns")
+        << kDealt.mid(0, kDealt.size() - 1)
+        << QStringList{QStringLiteral("after 0.1 restart"), kDealt.last()};
+    // Picked up by the keys, a card is a drag under way until it is put down.
+    QTest::newRow("a card the keys carry")
+        << kDealt
+        << QStringList{QStringLiteral("key Tab"), QStringLiteral("key 3"),
+                       QStringLiteral("key Enter"), QStringLiteral("restart")};
     QTest::newRow("during a battle")
         << (kDealt + QStringList{QStringLiteral("click P2OptAttack 0")})
         << QStringList{QStringLiteral("after 1 restart"), QStringLiteral("click P1CmdAttack 0")};
