@@ -19,7 +19,7 @@ constexpr int kRightButton = 2;
 constexpr int kRows = 5;
 constexpr int kHandRow = 3;
 using Row = QList<Control*>;
-using Rows = std::array<Row, kRows>;
+using Rows = QList<Row>;  // kRows of them, top to bottom
 
 Row rowOf(const Row5& places, std::initializer_list<Control*> more = {}) {
     Row row(places.begin(), places.end());
