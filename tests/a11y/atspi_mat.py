@@ -192,7 +192,7 @@ def play(s):
                            "key", "space"]).returncode == 0:
             break
     mat = s.named("The mat")
-    check(mat.getRole() in (pyatspi.ROLE_PANEL, pyatspi.ROLE_FILLER), "the mat: " + mat.getRoleName())
+    check(mat.getRole() == pyatspi.ROLE_PANEL, "the mat is a panel: " + mat.getRoleName())
     # Before the deal: an empty hand, the turn button enabled with its key in the description.
     hand = s.named("Your hand 3: ")
     check(hand.name == "Your hand 3: empty", "before the deal: " + hand.name)
