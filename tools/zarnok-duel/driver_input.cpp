@@ -143,10 +143,6 @@ bool Driver::keyboardKey(Command& command) {
     return used || refuse(what);
 }
 
-}  // namespace zarnok
-
-namespace zarnok {
-
 // The main window closes and the game starts again: the duel is kept in the saved-duel file as
 // the program keeps it. A close in the middle of a step keeps the duel from before the step and
 // starts again once the step has run out.
