@@ -6,12 +6,14 @@
 #include <QLoggingCategory>
 
 #include "challenging/challenger.h"
+#include "challenging/turn_planner.h"
 #include "combat/battle.h"
 #include "computer/computer_magic.h"
 #include "computer/computer_values.h"
 #include "computer/placement.h"
 #include "duel/game_mat.h"
 #include "duel/standstill.h"
+#include "duel/turn_cycle.h"
 #include "engine/scheduler.h"
 #include "engine/timings.h"
 #include "magic/mass_effects.h"
@@ -31,7 +33,7 @@ auto think(GameMat& mat, Decide decide) {
     QElapsedTimer clock;
     clock.start();
     const Observation seen = observe(mat);
-    auto choice = decide(Challenger(seen));
+    auto choice = decide(seen);
     mat.ThinkingNs += clock.nsecsElapsed();
     return choice;
 }
@@ -87,10 +89,12 @@ int slotNamed(const GameMat& mat, const char* name) {
 // The sweeping cards first, so that the monsters placed afterwards survive them; then a hand
 // of weak cards makes room for better ones.
 void playMassMagic(GameMat& mat) {
-    if (const auto pit = think(mat, [](const Challenger& c) { return c.umbralPit(); })) {
+    if (const auto pit =
+            think(mat, [](const Observation& seen) { return Challenger(seen).umbralPit(); })) {
         PlayUmbralPit(mat, *pit, Caster::Computer);
     }
-    if (const auto fang = think(mat, [](const Challenger& c) { return c.twinFang(); })) {
+    if (const auto fang =
+            think(mat, [](const Observation& seen) { return Challenger(seen).twinFang(); })) {
         playTwinFang(mat, *fang);
     }
     const int weak = weakCount(mat);
@@ -102,58 +106,80 @@ void playMassMagic(GameMat& mat) {
     }
 }
 
-// `stalled`: nothing else changed in this turn; one attack is made in any case.
-void attack(GameMat& mat, bool stalled) {
+// A turn that changes nothing when the human may have no move left would let the duel stand
+// still: his row is full, no magic card of his lies ready, and he has nothing to attack.
+bool mayStandStill(const Observation& seen) {
+    const auto present = [](const SeenCard& card) { return card.present; };
+    return std::all_of(seen.theirs.begin(), seen.theirs.end(), present) &&
+           seen.theirMagicCount == 0 && std::none_of(seen.mine.begin(), seen.mine.end(), present);
+}
+
+// Each attack is planned afresh: the battle before may have shown a face-down monster.
+void attack(GameMat& mat, bool mustAct) {
     std::array<bool, 5> fought{};
     while (gameOn(mat)) {
-        const auto choice =
-            think(mat, [&](const Challenger& c) { return c.nextAttack(fought, stalled); });
-        if (!choice) {
+        const TurnPlan plan = think(mat, [&](const Observation& seen) {
+            return TurnPlanner(seen, fought).best(Phase::Attacking, mustAct);
+        });
+        if (plan.attacks.empty()) {
             return;
         }
-        stalled = false;
-        fought[choice->mine] = true;
-        if (choice->switchFirst) {
-            showComputerMonster(mat, choice->mine);
+        mustAct = false;
+        const Attack choice = plan.attacks.front();
+        fought[choice.mine] = true;
+        if (mat.isFaceDownP2(mat.P2PicMonsterZone[choice.mine])) {
+            showComputerMonster(mat, choice.mine);
         }
-        qCDebug(lcChallenger) << "computer slot" << choice->mine << "attacks human slot"
-                              << choice->theirs;
-        mat.P2OptAttack[choice->mine]->setSelected(true);
-        P1CmdAttack_Click(mat, choice->theirs);
+        qCDebug(lcChallenger) << "computer slot" << choice.mine << "attacks human slot"
+                              << choice.theirs;
+        mat.P2OptAttack[choice.mine]->setSelected(true);
+        P1CmdAttack_Click(mat, choice.theirs);
         mat.scheduler.pause(timings::kAfterAttack);
     }
 }
 
-void placeCards(GameMat& mat, bool stalled) {
+void placeMagic(GameMat& mat) {
     for (int j = 0; j < 5; ++j) {
         if (GameMat::hasPicture(mat.P2PicCard[j]) && mat.isMagic(mat.P2Deck, mat.P2HandRow[j])) {
             placeComputerMagic(mat, j);
         }
     }
-    const auto chosen =
-        think(mat, [stalled](const Challenger& c) { return c.placements(stalled); });
-    for (const Challenger::Placement& placement : chosen) {
+}
+
+void placeMonsters(GameMat& mat, const TurnPlan& plan) {
+    for (const Placement& placement : plan.placements) {
         placeComputerMonster(mat, placement.handSlot, placement.faceUp);
     }
 }
 
 }  // namespace
 
+// At the deal the monsters wait for the turn that follows, where they may attack at once; only
+// the first deal of a game, which the human answers, fields them here.
 void ChallengerPlaceCards(GameMat& mat) {
-    placeCards(mat, false);
+    placeMagic(mat);
+    if (mat.P1CmdDeal->caption() != turn::kYourTurn) {
+        placeMonsters(mat, think(mat, [](const Observation& seen) {
+                          return TurnPlanner(seen).best(Phase::Placing);
+                      }));
+    }
 }
 
-// A turn that leaves the mat as it was would let the duel stand still: the computer then fields
-// a monster or attacks in any case.
 void ChallengerTurn(GameMat& mat) {
     const QStringList before = matSnapshot(mat);
     playDirectMagic(mat);
     playMassMagic(mat);
-    placeCards(mat, false);
-    if (matSnapshot(mat) == before) {
-        placeCards(mat, true);
-    }
-    attack(mat, matSnapshot(mat) == before);
+    placeMagic(mat);
+    // A round in which neither side changed anything, or a human who may have no move left:
+    // this turn must change the mat.
+    const bool mustAct = matSnapshot(mat) == before &&
+                         (before == mat.ComputerTurnEnd || mayStandStill(observe(mat)));
+    const TurnPlan plan = think(mat, [mustAct](const Observation& seen) {
+        return TurnPlanner(seen).best(Phase::Turn, mustAct);
+    });
+    placeMonsters(mat, plan);
+    attack(mat, mustAct && plan.placements.empty());
+    mat.ComputerTurnEnd = matSnapshot(mat);
     if (mat.onComputerThinking) {
         mat.onComputerThinking(mat.ThinkingNs);
     }

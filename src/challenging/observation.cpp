@@ -69,7 +69,9 @@ void observeUnseen(const GameMat& mat, Observation& seen) {
         if (!card.magic && card.usable) {
             seen.unseen.emplace_back(card.attack, card.defense);
         }
+        seen.unseenMagic += card.magic ? 1 : 0;
     }
+    seen.unseenMagic = std::max(0, seen.unseenMagic - seen.theirMagicCount);
     std::sort(seen.unseen.begin(), seen.unseen.end());
     for (const SeenCard& card : seen.theirs) {
         const auto it = std::find(seen.unseen.begin(), seen.unseen.end(),

@@ -37,6 +37,7 @@ struct Observation {
     // The monsters of the collection that none of the human's visible cards accounts for, as
     // (attack, defence), sorted: what a face-down human monster may be.
     std::vector<std::pair<qint64, qint64>> unseen;
+    int unseenMagic = 0;  // the magic cards of the collection not on the human's row
 
     bool operator==(const Observation&) const = default;
 };

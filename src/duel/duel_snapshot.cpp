@@ -241,6 +241,7 @@ QJsonObject fieldsJson(const GameMat& m, SnapshotCache* cache) {
              QJsonArray{opponentName(m.OpponentChoice), opponentName(m.OpponentInPlay)}},
             {QStringLiteral("GameBegun"), m.GameBegun},
             {QStringLiteral("P1RevealedRow"), numbers(m.P1RevealedRow)},
+            {QStringLiteral("ComputerTurnEnd"), QJsonArray::fromStringList(m.ComputerTurnEnd)},
             {QStringLiteral("frmBattle"), battleJson(m.frmBattle)}};
 }
 
@@ -282,6 +283,10 @@ void restoreFields(GameMat& m, const QJsonObject& f, Deck p1, Deck p2) {
     m.OpponentInPlay = opponentFromName(opponents[1].toString()).value_or(Opponent::Classic);
     m.GameBegun = f[QLatin1String("GameBegun")].toBool();
     readNumbers(f[QLatin1String("P1RevealedRow")], m.P1RevealedRow);
+    m.ComputerTurnEnd.clear();
+    for (const QJsonValue& slot : f[QLatin1String("ComputerTurnEnd")].toArray()) {
+        m.ComputerTurnEnd << slot.toString();
+    }
     restoreBattle(m.frmBattle, f[QLatin1String("frmBattle")].toObject());
 }
 

@@ -144,6 +144,9 @@ public:
     // What the computer's seat has seen of the human's monsters: the row a battle revealed in
     // each slot, -1 while unseen. Kept by the Challenging opponent's module.
     std::array<qint16, 5> P1RevealedRow{-1, -1, -1, -1, -1};
+    // The mat as the Challenging opponent's last turn left it (matSnapshot): when a whole round
+    // has changed nothing, it acts whatever it costs, so that the duel moves on.
+    QStringList ComputerTurnEnd;
     // The Challenging opponent's thinking in the current computer turn (its deal included), in
     // nanoseconds of the machine's clock; told to `onComputerThinking` as the turn ends. Only
     // measured: no decision ever reads it.

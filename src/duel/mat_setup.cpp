@@ -112,6 +112,7 @@ void Clear_GameMat(GameMat& mat) {
     mat.P1LabLifePts->setCaption(QStringLiteral("8000"));
     mat.P2LabLifePts->setCaption(QStringLiteral("8000"));
     mat.GameBegun = false;
+    mat.ComputerTurnEnd.clear();
 }
 
 QString musicFolder(const QString& appDir) {

@@ -3,10 +3,13 @@
 // The Challenging opponent: it decides from what its seat sees only, and where its choice
 // differs from the classic computer's, it is the better one.
 #include <QTest>
+#include <memory>
 
 #include "challenging/challenger.h"
 #include "challenging/challenger_turn.h"
+#include "challenging/turn_planner.h"
 #include "computer/computer_turn.h"
+#include "duel/duel_snapshot.h"
 #include "mat_fixture.h"
 
 using namespace zarnok;
@@ -57,10 +60,12 @@ struct Position : MatFixture {
         mat.P1PicCard[slot]->setPicture(
             Picture::face(QStringLiteral("hand"), QByteArrayLiteral("face")));
     }
-    void computer(int slot, int row) {
+    void computer(int slot, int row, bool faceDown = false) {
         mat.P2MonsterRow[slot] = static_cast<qint16>(row);
         mat.P2PicMonsterZone[slot]->setPicture(
-            Picture::face(mat.cardText(mat.P2Deck, row, column::kName), QByteArrayLiteral("face")));
+            faceDown ? mat.P2PicDeckZone->picture()
+                     : Picture::face(mat.cardText(mat.P2Deck, row, column::kName),
+                                     QByteArrayLiteral("face")));
         mat.P2OptAttack[slot]->setEnabled(true);
         mat.P2OptAttack[slot]->show();
         mat.P2MonsterAtk[slot] = mat.cardNumber(mat.P2Deck, row, column::kAttack);
@@ -94,15 +99,13 @@ struct Position : MatFixture {
 QString decisions(const GameMat& mat) {
     const Observation seen = observe(mat);
     const Challenger mind(seen);
+    const TurnPlan plan = TurnPlanner(seen).best(Phase::Turn);
     QString text;
-    for (const auto& placement : mind.placements()) {
+    for (const auto& placement : plan.placements) {
         text += QStringLiteral("place %1 %2; ").arg(placement.handSlot).arg(placement.faceUp);
     }
-    if (const auto attack = mind.nextAttack({})) {
-        text += QStringLiteral("attack %1 %2 %3; ")
-                    .arg(attack->mine)
-                    .arg(attack->theirs)
-                    .arg(attack->switchFirst);
+    for (const auto& attack : plan.attacks) {
+        text += QStringLiteral("attack %1 %2; ").arg(attack.mine).arg(attack.theirs);
     }
     text += QStringLiteral("pit %1; ").arg(mind.umbralPit().value_or(-1));
     text += QStringLiteral("fang %1").arg(mind.twinFang() ? mind.twinFang()->target : -1);
@@ -199,6 +202,34 @@ private slots:
         QCOMPARE(GameMat::isEmptySlot(p.mat.P2PicMagicZone[0]), swept);
         for (int k = 0; k < 3; ++k) {
             QCOMPARE(GameMat::isEmptySlot(p.mat.P2PicMonsterZone[k]), swept);
+        }
+    }
+
+    // Fielding its one weak monster would only feed the human's Titan, so the computer holds it
+    // while the human may still move. It fields it when he may have no move left (a full row,
+    // no magic, nothing to attack), or when a whole round changed nothing: the duel moves on.
+    // A kept duel remembers the quiet round.
+    void movesRatherThanStandStill_data() {
+        QTest::addColumn<int>("humanMonsters");
+        QTest::addColumn<QList<int>>("fieldedAfterEachTurn");
+        QTest::newRow("one human monster") << 1 << QList<int>{0, 1};
+        QTest::newRow("a full human row") << 5 << QList<int>{1};
+    }
+    void movesRatherThanStandStill() {
+        QFETCH(int, humanMonsters);
+        QFETCH(QList<int>, fieldedAfterEachTurn);
+        auto p = std::make_unique<Position>(Opponent::Challenging);
+        for (int i = 0; i < humanMonsters; ++i) {
+            p->human(i, kTitan);
+        }
+        p->computerHand(0, kMoth);
+        for (const int fielded : fieldedAfterEachTurn) {
+            const QJsonObject kept = takeSnapshot(p->mat);
+            p = std::make_unique<Position>(Opponent::Challenging);
+            QString problem;
+            QVERIFY2(restoreSnapshot(p->mat, kept, &problem), qPrintable(problem));
+            p->playTurn();
+            QCOMPARE(p->computerMonsters(), fielded);
         }
     }
 

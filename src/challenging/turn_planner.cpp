@@ -1,0 +1,324 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "challenging/turn_planner.h"
+
+#include <algorithm>
+#include <limits>
+#include <random>
+
+namespace zarnok {
+
+namespace {
+
+using model::Board;
+using model::Fighter;
+using model::Side;
+
+// How many samples of the hidden cards each decision weighs.
+constexpr int kWorlds = 16;
+// A destroyed monster counts for this much of its worth besides the life points.
+constexpr double kMonsterWeight = 0.15;
+// The human attacks a card back he has never seen with a monster this strong.
+constexpr qint64 kBoldAttack = 2000;
+// A monster still on the mat after the human's answer counts for this much of its worth above
+// kBaseWorth: it may fight in the turns to come.
+constexpr double kPresence = 0.5;
+constexpr double kBaseWorth = 1500;
+// Ending the duel outweighs any life points.
+constexpr double kWin = 1e6;
+constexpr int kHandSize = 5;
+
+// FNV-1a over everything the seat sees: the same position always draws the same samples.
+class PositionHash {
+public:
+    void add(qint64 value) {
+        for (int byte = 0; byte < 8; ++byte) {
+            hash_ = (hash_ ^ static_cast<quint64>((value >> (8 * byte)) & 0xff)) * 1099511628211ULL;
+        }
+    }
+    void add(const SeenCard& card) {
+        for (const qint64 value :
+             {qint64(card.present), qint64(card.magic), qint64(card.faceDown), qint64(card.known),
+              qint64(card.usable), card.attack, card.defense}) {
+            add(value);
+        }
+    }
+    quint64 value() const { return hash_; }
+
+private:
+    quint64 hash_ = 14695981039346656037ULL;
+};
+
+quint64 seedOf(const Observation& seen) {
+    PositionHash hash;
+    for (const auto* row : {&seen.hand, &seen.mine, &seen.theirs}) {
+        for (const SeenCard& card : *row) {
+            hash.add(card);
+        }
+    }
+    for (int i = 0; i < 5; ++i) {
+        for (const QChar letter : seen.myMagic[i]) {
+            hash.add(letter.unicode());
+        }
+        hash.add(seen.theirAttackable[i]);
+    }
+    for (const qint64 value : {qint64(seen.theirMagicCount), qint64(seen.theirHandCount),
+                               seen.myLife, seen.theirLife, qint64(seen.unseenMagic)}) {
+        hash.add(value);
+    }
+    for (const auto& [attack, defense] : seen.unseen) {
+        hash.add(attack);
+        hash.add(defense);
+    }
+    return hash.value();
+}
+
+Fighter fighterOf(const SeenCard& card) {
+    Fighter fighter;
+    fighter.present = card.present;
+    fighter.faceDown = card.faceDown;
+    fighter.usable = card.usable;
+    fighter.attack = card.attack;
+    fighter.defense = card.defense;
+    return fighter;
+}
+
+Fighter unseenFighter(const std::pair<qint64, qint64>& card, bool faceDown) {
+    Fighter fighter;
+    fighter.present = true;
+    fighter.faceDown = faceDown;
+    fighter.attack = card.first;
+    fighter.defense = card.second;
+    fighter.ready = !faceDown;
+    return fighter;
+}
+
+double presence(const Fighter& fighter) {
+    return fighter.present ? static_cast<double>(fighter.worth()) - kBaseWorth : 0.0;
+}
+
+// The strongest face-up computer monster the human's attacker beats, else with a strong
+// attacker the first card back; -1 for none.
+int humanTarget(const Board& board, const Fighter& attacker) {
+    int target = -1;
+    for (int k = 0; k < 5; ++k) {
+        const Fighter& mine = board.mine[k];
+        if (mine.present && !mine.faceDown && mine.attack < attacker.attack &&
+            (target < 0 || mine.attack > board.mine[target].attack)) {
+            target = k;
+        }
+    }
+    for (int k = 0; k < 5 && target < 0 && attacker.attack >= kBoldAttack; ++k) {
+        target = board.mine[k].present && board.mine[k].faceDown ? k : -1;
+    }
+    return target;
+}
+
+// The human's turn as a sensible player takes it: his strongest monsters first, each in the
+// mode of its better value, then every face-up monster attacks.
+void humanAnswers(Board& board, const std::vector<Fighter>& hand) {
+    for (const Fighter& card : hand) {
+        const int slot = model::firstEmpty(board.theirs);
+        if (slot < 0) {
+            break;
+        }
+        board.theirs[slot] = card;
+    }
+    for (int j = 0; j < 5 && board.myLife > 0; ++j) {
+        const Fighter& attacker = board.theirs[j];
+        if (!attacker.present || attacker.faceDown || !attacker.ready) {
+            continue;
+        }
+        const int target = humanTarget(board, attacker);
+        if (target >= 0) {
+            model::fight(board, Side::Human, j, target);
+        }
+    }
+}
+
+}  // namespace
+
+TurnPlanner::TurnPlanner(const Observation& seen, const std::array<bool, 5>& fought)
+    : seen_(seen), fought_(fought) {
+    for (int i = 0; i < 5; ++i) {
+        start_.mine[i] = fighterOf(seen.mine[i]);
+        start_.theirs[i] = fighterOf(seen.theirs[i]);
+        start_.theirs[i].target = seen.theirs[i].present && seen.theirAttackable[i];
+        start_.theirs[i].ready = seen.theirs[i].present && !seen.theirs[i].faceDown;
+    }
+    start_.myLife = seen.myLife;
+    start_.theirLife = seen.theirLife;
+    sampleWorlds();
+}
+
+void TurnPlanner::sampleWorlds() {
+    std::mt19937_64 random(seedOf(seen_));
+    for (int w = 0; w < kWorlds; ++w) {
+        World world{start_, {}};
+        std::vector<std::pair<qint64, qint64>> pool = seen_.unseen;
+        for (int i = 0; i < 5; ++i) {
+            Fighter& card = world.board.theirs[i];
+            if (!seen_.theirs[i].present || seen_.theirs[i].known || pool.empty()) {
+                continue;
+            }
+            const size_t pick = random() % pool.size();
+            const bool target = card.target;
+            card = unseenFighter(pool[pick], true);
+            card.target = target;
+            pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(pick));
+        }
+        int magic = seen_.unseenMagic;
+        for (int c = 0; c < kHandSize && !pool.empty(); ++c) {
+            const size_t pick = random() % (pool.size() + static_cast<size_t>(magic));
+            if (pick >= pool.size()) {
+                --magic;
+                continue;
+            }
+            const auto& card = pool[pick];
+            world.hand.push_back(unseenFighter(card, card.second > card.first));
+            pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(pick));
+        }
+        std::stable_sort(world.hand.begin(), world.hand.end(),
+                         [](const Fighter& a, const Fighter& b) { return a.worth() > b.worth(); });
+        worlds_.push_back(std::move(world));
+    }
+}
+
+double TurnPlanner::play(const World& world, const TurnPlan& plan) const {
+    Board board = world.board;
+    for (const Placement& placement : plan.placements) {
+        const int slot = model::firstEmpty(board.mine);
+        if (slot >= 0) {
+            board.mine[slot] = fighterOf(seen_.hand[placement.handSlot]);
+            board.mine[slot].faceDown = !placement.faceUp;
+        }
+    }
+    bool ended = false;
+    for (const Attack& attack : plan.attacks) {
+        Fighter& mine = board.mine[attack.mine];
+        if (!mine.present || !board.theirs[attack.theirs].present ||
+            !board.theirs[attack.theirs].target) {
+            continue;
+        }
+        mine.faceDown = false;
+        model::fight(board, Side::Computer, attack.mine, attack.theirs);
+        board.theirs[attack.theirs].target = false;
+        if (board.theirLife <= 0 || board.myLife <= 0) {
+            ended = true;
+            break;
+        }
+    }
+    if (!ended) {
+        humanAnswers(board, world.hand);
+    }
+    double value =
+        static_cast<double>((start_.theirLife - board.theirLife) - (start_.myLife - board.myLife)) +
+        kMonsterWeight * static_cast<double>(board.destroyedWorth);
+    for (int i = 0; i < 5; ++i) {
+        value += kPresence * (presence(board.mine[i]) - presence(board.theirs[i]));
+    }
+    if (board.theirLife <= 0) {
+        value += kWin;
+    } else if (board.myLife <= 0) {
+        value -= kWin;
+    }
+    return value;
+}
+
+double TurnPlanner::score(const TurnPlan& plan) const {
+    double sum = 0;
+    for (const World& world : worlds_) {
+        sum += play(world, plan);
+    }
+    return worlds_.empty() ? 0 : sum / static_cast<double>(worlds_.size());
+}
+
+// Every way to field the hand's monsters: each stays, goes face up or goes face down, as long
+// as the row has room.
+std::vector<TurnPlan> TurnPlanner::placementChoices(Phase phase) const {
+    std::vector<int> monsters;
+    for (int j = 0; j < 5 && phase != Phase::Attacking; ++j) {
+        const SeenCard& card = seen_.hand[j];
+        if (card.present && !card.magic && card.usable) {
+            monsters.push_back(j);
+        }
+    }
+    const int free = static_cast<int>(std::count_if(seen_.mine.begin(), seen_.mine.end(),
+                                                    [](const SeenCard& c) { return !c.present; }));
+    std::vector<TurnPlan> choices{TurnPlan{}};
+    for (const int j : monsters) {
+        const size_t before = choices.size();
+        for (size_t c = 0; c < before; ++c) {
+            if (static_cast<int>(choices[c].placements.size()) >= free) {
+                continue;
+            }
+            for (const bool faceUp : {true, false}) {
+                TurnPlan more = choices[c];
+                more.placements.push_back({j, faceUp});
+                choices.push_back(std::move(more));
+            }
+        }
+    }
+    return choices;
+}
+
+// Attacks one at a time, each the one that raises the plan's worth most, while any does.
+void TurnPlanner::addAttacks(TurnPlan& plan, double& planScore, bool mustAct) const {
+    Board placed = start_;
+    for (const Placement& placement : plan.placements) {
+        const int slot = model::firstEmpty(placed.mine);
+        if (slot >= 0) {
+            placed.mine[slot] = fighterOf(seen_.hand[placement.handSlot]);
+        }
+    }
+    std::array<bool, 5> used = fought_;
+    for (;;) {
+        double bestScore =
+            mustAct && plan.attacks.empty() ? -std::numeric_limits<double>::infinity() : planScore;
+        std::optional<Attack> best;
+        for (int k = 0; k < 5; ++k) {
+            if (!placed.mine[k].present || !placed.mine[k].usable || used[k]) {
+                continue;
+            }
+            for (int j = 0; j < 5; ++j) {
+                if (!placed.theirs[j].target) {
+                    continue;
+                }
+                TurnPlan more = plan;
+                more.attacks.push_back({k, j});
+                const double value = score(more);
+                if (value > bestScore) {
+                    bestScore = value;
+                    best = Attack{k, j};
+                }
+            }
+        }
+        if (!best) {
+            return;
+        }
+        plan.attacks.push_back(*best);
+        used[best->mine] = true;
+        planScore = bestScore;
+    }
+}
+
+TurnPlan TurnPlanner::best(Phase phase, bool mustAct) const {
+    std::optional<TurnPlan> best;
+    double bestScore = -std::numeric_limits<double>::infinity();
+    for (TurnPlan& plan : placementChoices(phase)) {
+        double value = score(plan);
+        if (phase != Phase::Placing) {
+            addAttacks(plan, value, mustAct && plan.placements.empty());
+        }
+        if (mustAct && plan.placements.empty() && plan.attacks.empty()) {
+            continue;
+        }
+        if (value > bestScore) {
+            bestScore = value;
+            best = std::move(plan);
+        }
+    }
+    return best.value_or(TurnPlan{});
+}
+
+}  // namespace zarnok
