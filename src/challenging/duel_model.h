@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <algorithm>
 #include <array>
 
 namespace zarnok::model {

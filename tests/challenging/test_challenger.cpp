@@ -60,12 +60,10 @@ struct Position : MatFixture {
         mat.P1PicCard[slot]->setPicture(
             Picture::face(QStringLiteral("hand"), QByteArrayLiteral("face")));
     }
-    void computer(int slot, int row, bool faceDown = false) {
+    void computer(int slot, int row) {
         mat.P2MonsterRow[slot] = static_cast<qint16>(row);
         mat.P2PicMonsterZone[slot]->setPicture(
-            faceDown ? mat.P2PicDeckZone->picture()
-                     : Picture::face(mat.cardText(mat.P2Deck, row, column::kName),
-                                     QByteArrayLiteral("face")));
+            Picture::face(mat.cardText(mat.P2Deck, row, column::kName), QByteArrayLiteral("face")));
         mat.P2OptAttack[slot]->setEnabled(true);
         mat.P2OptAttack[slot]->show();
         mat.P2MonsterAtk[slot] = mat.cardNumber(mat.P2Deck, row, column::kAttack);
