@@ -184,8 +184,8 @@ void TurnPlanner::sampleWorlds() {
     }
 }
 
-double TurnPlanner::play(const World& world, const TurnPlan& plan) const {
-    Board board = world.board;
+// The plan's monsters onto the first empty slots, as the game places them.
+void TurnPlanner::place(Board& board, const TurnPlan& plan) const {
     for (const Placement& placement : plan.placements) {
         const int slot = model::firstEmpty(board.mine);
         if (slot >= 0) {
@@ -193,6 +193,11 @@ double TurnPlanner::play(const World& world, const TurnPlan& plan) const {
             board.mine[slot].faceDown = !placement.faceUp;
         }
     }
+}
+
+double TurnPlanner::play(const World& world, const TurnPlan& plan) const {
+    Board board = world.board;
+    place(board, plan);
     bool ended = false;
     for (const Attack& attack : plan.attacks) {
         Fighter& mine = board.mine[attack.mine];
@@ -230,7 +235,7 @@ double TurnPlanner::score(const TurnPlan& plan) const {
     for (const World& world : worlds_) {
         sum += play(world, plan);
     }
-    return worlds_.empty() ? 0 : sum / static_cast<double>(worlds_.size());
+    return sum / static_cast<double>(worlds_.size());
 }
 
 // Every way to field the hand's monsters: each stays, goes face up or goes face down, as long
@@ -265,12 +270,7 @@ std::vector<TurnPlan> TurnPlanner::placementChoices(Phase phase) const {
 // Attacks one at a time, each the one that raises the plan's worth most, while any does.
 void TurnPlanner::addAttacks(TurnPlan& plan, double& planScore, bool mustAct) const {
     Board placed = start_;
-    for (const Placement& placement : plan.placements) {
-        const int slot = model::firstEmpty(placed.mine);
-        if (slot >= 0) {
-            placed.mine[slot] = fighterOf(seen_.hand[placement.handSlot]);
-        }
-    }
+    place(placed, plan);
     std::array<bool, 5> used = fought_;
     for (;;) {
         double bestScore =

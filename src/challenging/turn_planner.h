@@ -48,6 +48,7 @@ private:
     };
 
     void sampleWorlds();
+    void place(model::Board& board, const TurnPlan& plan) const;
     double score(const TurnPlan& plan) const;
     double play(const World& world, const TurnPlan& plan) const;
     std::vector<TurnPlan> placementChoices(Phase phase) const;
