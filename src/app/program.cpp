@@ -12,11 +12,11 @@
 
 #include "app/app_settings.h"
 #include "app/duelist_name.h"
+#include "app/game.h"
 #include "app/game_folders.h"
 #include "app/replay.h"
 #include "app/user_data_folder.h"
-#include "carddb/deck_loader.h"
-#include "duel/game.h"
+#include "duel/deck_loader.h"
 #include "duel/game_end.h"
 #include "duel/mat_fields.h"
 #include "duel/mat_setup.h"

@@ -8,8 +8,8 @@
 #include <QString>
 #include <optional>
 
+#include "carddb/card_row.h"
 #include "carddb/db_error.h"
-#include "duel/game_mat.h"
 
 namespace zarnok {
 

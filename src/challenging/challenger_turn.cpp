@@ -16,6 +16,7 @@
 #include "duel/turn_cycle.h"
 #include "engine/scheduler.h"
 #include "engine/timings.h"
+#include "magic/computer_reveal.h"
 #include "magic/mass_effects.h"
 
 Q_LOGGING_CATEGORY(lcChallenger, "zarnok.challenger")

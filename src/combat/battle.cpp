@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "carddb/card_rules.h"
-#include "carddb/deck_loader.h"
 #include "combat/battle_window.h"
+#include "duel/deck_loader.h"
 #include "duel/duel_setup.h"
 #include "duel/game_end.h"
 #include "duel/game_mat.h"

@@ -2,12 +2,15 @@
 
 #include "computer/computer.h"
 
+#include "computer/computer_turn.h"
+#include "computer/placement.h"
 #include "duel/game_mat.h"
 
 namespace zarnok {
 
 void installComputer(GameMat& mat) {
-    (void)mat;
+    mat.opponentMoves[static_cast<size_t>(Opponent::Classic)] = {
+        [&mat] { PlaceComputerCards(mat); }, [&mat] { ComputerTurn(mat); }};
 }
 
 }  // namespace zarnok

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Installs into the mat's controls the reactions of the computer's turn.
+// Seats the Classic opponent: the computer plays its cards and its turn by the fixed rules.
 #pragma once
 
 namespace zarnok {

@@ -2,12 +2,13 @@
 
 #include "computer/computer_magic.h"
 
-#include "carddb/deck_loader.h"
 #include "computer/computer_values.h"
+#include "duel/deck_loader.h"
 #include "duel/game_end.h"
 #include "duel/game_mat.h"
 #include "engine/scheduler.h"
 #include "engine/timings.h"
+#include "magic/computer_reveal.h"
 #include "magic/direct_effects.h"
 
 namespace zarnok {
@@ -52,24 +53,6 @@ void discardCasket(GameMat& mat, int s) {
 }
 
 }  // namespace
-
-void RevealComputerMagic(GameMat& mat, int slot) {
-    const int row = mat.P2MagicRow[slot];
-    const QString name = mat.cardText(mat.P2Deck, row, column::kName);
-    ShowCardPicture(mat, name);
-    mat.P2PicMagicZone[slot]->setPicture(mat.DBPicture->picture());
-    mat.P2PicMagicZone[slot]->setTooltip(name + QStringLiteral("  Magic: ") +
-                                         mat.cardText(mat.P2Deck, row, column::kDescription));
-    mat.scheduler.pause(timings::kRevealMagic);
-}
-
-void discardComputerMagic(GameMat& mat, int slot, LogSelect select) {
-    Control* magicSlot = mat.P2PicMagicZone[slot];
-    addLogLine(mat, QStringLiteral("Computer Discarding:  ") + magicSlot->tooltip(), select);
-    mat.P2PicGraveyard->setPicture(magicSlot->picture());
-    mat.P2PicGraveyard->setTooltip(magicSlot->tooltip());
-    magicSlot->setPicture(mat.PicMagicRowEmpty->picture());
-}
 
 void ComputerPlayEmberfall(GameMat& mat, int slot) {
     computerPlayDirect(mat, slot, "Emberfall");

@@ -4,8 +4,6 @@
 // is written to the battle log and goes to the computer's graveyard.
 #pragma once
 
-#include "magic/battle_log.h"
-
 namespace zarnok {
 
 class GameMat;
@@ -16,12 +14,5 @@ void ComputerPlayStormcall(GameMat& mat, int slot);
 void ComputerPlayAzureTonic(GameMat& mat, int slot);
 // Finds the first The_Merry_Casket on the row and discards three weak hand cards with it.
 void ComputerPlayMerryCasket(GameMat& mat);
-
-// The computer's magic card in `slot` turned face up with its description, and a moment to
-// read it.
-void RevealComputerMagic(GameMat& mat, int slot);
-// The played card to the computer's graveyard, after its "Computer Discarding:" line; the
-// emptied slot keeps the card's description.
-void discardComputerMagic(GameMat& mat, int slot, LogSelect select);
 
 }  // namespace zarnok

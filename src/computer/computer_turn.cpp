@@ -2,11 +2,11 @@
 
 #include "computer/computer_turn.h"
 
-#include "carddb/deck_loader.h"
 #include "combat/battle.h"
 #include "computer/computer_magic.h"
 #include "computer/computer_values.h"
 #include "computer/placement.h"
+#include "duel/deck_loader.h"
 #include "duel/game_end.h"
 #include "duel/game_mat.h"
 #include "engine/game_error.h"

@@ -2,8 +2,8 @@
 
 #include "computer/placement.h"
 
-#include "carddb/deck_loader.h"
 #include "computer/computer_values.h"
+#include "duel/deck_loader.h"
 #include "duel/game_mat.h"
 #include "engine/scheduler.h"
 #include "engine/timings.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "carddb/card_rules.h"
-#include "carddb/deck_loader.h"
+#include "duel/deck_loader.h"
 #include "duel/game_mat.h"
 #include "duel/turn_cycle.h"
 #include "engine/platform.h"

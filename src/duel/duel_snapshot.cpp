@@ -7,7 +7,7 @@
 #include <QMetaType>
 #include <utility>
 
-#include "carddb/deck_loader.h"
+#include "duel/deck_loader.h"
 #include "duel/game_mat.h"
 #include "engine/random.h"
 #include "engine/timer.h"

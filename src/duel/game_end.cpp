@@ -5,7 +5,6 @@
 #include "duel/game_mat.h"
 #include "duel/mat_setup.h"
 #include "duel/turn_cycle.h"
-#include "magic/selection_modes.h"
 
 namespace zarnok {
 
@@ -73,7 +72,7 @@ void CheckLifePoints(GameMat& mat) {
         return;
     }
     raiseScore(humanDown ? mat.LabP2Score : mat.LabP1Score);
-    CloseSelectionModes(mat);
+    mat.closeSelectionModes();
     loadGameEnd(mat);
 }
 

@@ -14,12 +14,13 @@
 #include <optional>
 #include <vector>
 
+#include "carddb/card_row.h"
 #include "duel/opponent.h"
+#include "engine/audio_control.h"
 #include "engine/battle_speed.h"
 #include "engine/control.h"
 #include "engine/key_focus.h"
 #include "engine/timer.h"
-#include "music/audio_control.h"
 
 namespace zarnok {
 
@@ -27,16 +28,6 @@ class Scheduler;
 class Random;
 class Dialogs;
 class AudioDevice;
-
-// One card: the ten columns of a deck row as the database returned them (null when missing).
-// Column 8, the picture bytes, is never kept: the game fetches pictures by name.
-using CardRow = std::array<QVariant, 10>;
-using Deck = std::vector<CardRow>;
-
-namespace column {
-constexpr int kName = 0, kAttack = 1, kDefense = 2, kLocation = 3, kType = 4, kAttribute = 5,
-              kLevel = 6, kDescription = 7, kPicture = 8;
-}
 
 using Row5 = std::array<Control*, 5>;
 
@@ -126,6 +117,12 @@ public:
     // Counts a finished game in the duelist's statistics and returns the lines the game-end
     // dialog shows of them (set by the platform; no statistics without it).
     std::function<QString(const QString& duelist, bool won, qint64 margin)> recordGame;
+    // Ends an open graveyard selection mode (set by magic/): clearing the mat and a game's end
+    // close it.
+    std::function<void()> closeSelectionModes;
+    // What each opponent does when the turn driver calls its seat (set by computer/ and
+    // challenging/), in the order of `Opponent`.
+    std::array<OpponentMoves, 2> opponentMoves;
 
     // --- duel state ---------------------------------------------------------------------------
     qint16 DeckSize = 0;

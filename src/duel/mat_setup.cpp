@@ -5,13 +5,12 @@
 #include <QDir>
 #include <QLoggingCategory>
 
-#include "carddb/deck_loader.h"
 #include "duel/collection_size.h"
+#include "duel/deck_loader.h"
 #include "duel/game_mat.h"
 #include "engine/platform.h"
 #include "engine/random.h"
 #include "engine/timings.h"
-#include "magic/selection_modes.h"
 
 Q_LOGGING_CATEGORY(lcMat, "zarnok.mat")
 
@@ -93,7 +92,7 @@ void Form_Load(GameMat& mat) {
 }
 
 void Clear_GameMat(GameMat& mat) {
-    CloseSelectionModes(mat);
+    mat.closeSelectionModes();
     for (int i = 0; i < 5; ++i) {
         mat.P1PicMonsterZone[i]->setPicture(mat.PicMonsterRowEmpty->picture());
         mat.P1PicMonsterZone[i]->setDrop(DropMode::Auto);

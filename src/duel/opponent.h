@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace zarnok {
@@ -15,5 +16,11 @@ enum class Opponent { Classic, Challenging };
 // "classic" or "challenging": the word the settings, the driver and recordings use.
 QString opponentName(Opponent opponent);
 std::optional<Opponent> opponentFromName(const QString& name);
+
+// The computer's seat as the turn driver calls it: the cards placed after its deal, and its turn.
+struct OpponentMoves {
+    std::function<void()> placeCards;
+    std::function<void()> playTurn;
+};
 
 }  // namespace zarnok

@@ -5,11 +5,8 @@
 #include <QLoggingCategory>
 #include <algorithm>
 
-#include "carddb/deck_loader.h"
-#include "challenging/challenger_turn.h"
-#include "computer/computer_turn.h"
-#include "computer/placement.h"
 #include "duel/collection_size.h"
+#include "duel/deck_loader.h"
 #include "duel/game_mat.h"
 #include "duel/mat_setup.h"
 #include "duel/standstill.h"
@@ -59,6 +56,10 @@ void dealHand(GameMat& mat, const Row5& hand, const Deck& deck, qint16& position
     }
 }
 
+const OpponentMoves& seatedOpponent(const GameMat& mat) {
+    return mat.opponentMoves[static_cast<size_t>(mat.OpponentInPlay)];
+}
+
 bool isEmptyMonsterSlot(const GameMat& mat, const Control* slot) {
     return slot->picture() == mat.PicMonsterRowEmpty->picture();
 }
@@ -87,11 +88,7 @@ void runComputerTurn(GameMat& mat) {
             mat.P1CmdAttack[i]->setEnabled(true);
         }
     }
-    if (mat.OpponentInPlay == Opponent::Challenging) {
-        ChallengerTurn(mat);
-    } else {
-        ComputerTurn(mat);
-    }
+    seatedOpponent(mat).playTurn();
     giveTurnBack(mat);
 }
 
@@ -175,11 +172,7 @@ void DealComputer(GameMat& mat) {
     dealHand(mat, mat.P2PicCard, mat.P2Deck, mat.P2DeckPos, mat.P2HandRow);
     mat.scheduler.pause(timings::kComputerDeal);
     mat.AiStrongLimit = kDealStrongLimit;
-    if (mat.OpponentInPlay == Opponent::Challenging) {
-        ChallengerPlaceCards(mat);
-    } else {
-        PlaceComputerCards(mat);
-    }
+    seatedOpponent(mat).placeCards();
 }
 
 bool deckRunsLow(const GameMat& mat) {

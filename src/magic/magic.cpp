@@ -16,6 +16,7 @@ void installMagic(GameMat& mat) {
     mat.P2PicGraveyard->onPictureChange = [&mat] { P2PicGraveyard_Change(mat); };
     mat.CmdCasketDone->onClick = [&mat] { CmdCasketDone_Click(mat); };
     mat.CmdFangCancel->onClick = [&mat] { CmdFangCancel_Click(mat); };
+    mat.closeSelectionModes = [&mat] { CloseSelectionModes(mat); };
 }
 
 }  // namespace zarnok

@@ -2,13 +2,13 @@
 
 #include "magic/mass_effects.h"
 
-#include "computer/computer_magic.h"
 #include "duel/game_mat.h"
 #include "duel/turn_cycle.h"
 #include "engine/scheduler.h"
 #include "engine/timings.h"
 #include "magic/activation.h"
 #include "magic/battle_log.h"
+#include "magic/computer_reveal.h"
 
 namespace zarnok {
 

@@ -4,12 +4,12 @@
 
 #include "combat/targets.h"
 #include "duel/game_mat.h"
+#include "duel/show_panel.h"
 #include "engine/game_error.h"
 #include "engine/scheduler.h"
 #include "engine/timer.h"
 #include "engine/timings.h"
 #include "magic/activation.h"
-#include "magic/show_panel.h"
 
 namespace zarnok {
 

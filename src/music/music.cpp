@@ -3,8 +3,8 @@
 #include "music/music.h"
 
 #include "duel/game_mat.h"
-#include "magic/show_panel.h"
-#include "music/audio_device.h"
+#include "duel/show_panel.h"
+#include "engine/audio_device.h"
 #include "music/music_player.h"
 
 namespace zarnok {

@@ -2,8 +2,8 @@
 
 #include "player/slot_menus.h"
 
-#include "carddb/deck_loader.h"
 #include "combat/battle.h"
+#include "duel/deck_loader.h"
 #include "duel/game_mat.h"
 #include "engine/platform.h"
 

@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "music/audio_device.h"
+#include "engine/audio_device.h"
 
 namespace zarnok {
 

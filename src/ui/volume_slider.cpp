@@ -2,7 +2,7 @@
 
 #include "ui/volume_slider.h"
 
-#include "music/audio_control.h"
+#include "engine/audio_control.h"
 
 namespace zarnok {
 

@@ -8,18 +8,18 @@
 #include <QtTest>
 
 #include "app/duel_recorder.h"
+#include "app/game.h"
 #include "carddb/card_database.h"
 #include "diverging_replays.h"
 #include "driver.h"
-#include "duel/game.h"
 #include "duel/mat_fields.h"
 #include "duel/mat_setup.h"
 #include "engine/input.h"
 #include "engine/random.h"
+#include "engine/virtual_audio_device.h"
 #include "engine/virtual_scheduler.h"
 #include "full_disk.h"
 #include "music/mp3_duration.h"
-#include "music/virtual_audio_device.h"
 
 namespace zarnok {
 namespace {

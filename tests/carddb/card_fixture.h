@@ -10,10 +10,10 @@
 
 #include "card_file.h"
 #include "duel/game_mat.h"
+#include "engine/audio_device.h"
 #include "engine/platform.h"
 #include "engine/random.h"
 #include "engine/virtual_scheduler.h"
-#include "music/audio_device.h"
 
 struct sqlite3;
 

@@ -12,8 +12,8 @@
 
 #include "card_fixture.h"
 #include "carddb/card_art.h"
-#include "carddb/deck_loader.h"
 #include "carddb/face_images.h"
+#include "duel/deck_loader.h"
 
 using namespace zarnok;
 using namespace zarnok::testing;

@@ -12,7 +12,7 @@
 
 #include "card_fixture.h"
 #include "carddb/db_error.h"
-#include "carddb/deck_loader.h"
+#include "duel/deck_loader.h"
 
 using namespace zarnok;
 using namespace zarnok::testing;

@@ -2,7 +2,7 @@
 
 #include "test_mat.h"
 
-#include "duel/game.h"
+#include "app/game.h"
 
 namespace zarnok::test {
 

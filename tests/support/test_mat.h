@@ -10,8 +10,8 @@
 #include "duel/game_mat.h"
 #include "engine/platform.h"
 #include "engine/random.h"
+#include "engine/virtual_audio_device.h"
 #include "engine/virtual_scheduler.h"
-#include "music/virtual_audio_device.h"
 
 namespace zarnok::test {
 

@@ -18,12 +18,12 @@
 #include "card_file.h"
 #include "carddb/card_art.h"
 #include "carddb/card_database.h"
-#include "carddb/deck_loader.h"
+#include "duel/deck_loader.h"
 #include "duel/game_mat.h"
+#include "engine/audio_device.h"
 #include "engine/platform.h"
 #include "engine/random.h"
 #include "engine/virtual_scheduler.h"
-#include "music/audio_device.h"
 #include "sqlite_floor.h"
 
 namespace {

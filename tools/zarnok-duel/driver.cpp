@@ -7,9 +7,9 @@
 #include <QJsonDocument>
 #include <cmath>
 
+#include "app/game.h"
 #include "carddb/card_rules.h"
 #include "duel/collection_size.h"
-#include "duel/game.h"
 #include "duel/mat_fields.h"
 #include "duel/mat_setup.h"
 #include "duel/recording_source.h"

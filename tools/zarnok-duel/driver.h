@@ -14,9 +14,9 @@
 #include "duel/duel_keeper.h"
 #include "duel/game_mat.h"
 #include "engine/random.h"
+#include "engine/virtual_audio_device.h"
 #include "engine/virtual_scheduler.h"
 #include "invariants.h"
-#include "music/virtual_audio_device.h"
 #include "script_dialogs.h"
 
 namespace zarnok {

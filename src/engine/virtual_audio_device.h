@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 
-#include "music/audio_device.h"
+#include "engine/audio_device.h"
 
 namespace zarnok {
 

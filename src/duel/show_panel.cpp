@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "magic/show_panel.h"
+#include "duel/show_panel.h"
 
 #include <QtMath>
 

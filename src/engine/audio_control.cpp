@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "music/audio_control.h"
+#include "engine/audio_control.h"
 
 #include <algorithm>
 
-#include "music/audio_device.h"
+#include "engine/audio_device.h"
 
 namespace zarnok {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "music/virtual_audio_device.h"
+#include "engine/virtual_audio_device.h"
 
 #include "engine/virtual_scheduler.h"
 

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "music/audio_device.h"
+#include "engine/audio_device.h"
 
 namespace zarnok {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "duel/game.h"
+#include "app/game.h"
 
-#include "challenging/observation.h"
+#include "challenging/challenging.h"
 #include "combat/combat.h"
 #include "computer/computer.h"
 #include "duel/duel.h"
@@ -20,7 +20,7 @@ void installGame(GameMat& mat) {
     installCombat(mat);
     installMagic(mat);
     installComputer(mat);
-    watchRevealedMonsters(mat);
+    installChallenging(mat);
     installMusic(mat);
     installWindowTitle(mat);
 }

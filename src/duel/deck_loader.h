@@ -10,6 +10,8 @@
 
 namespace zarnok {
 
+class GameMat;
+
 // Loads both decks into the mat; the deck positions go back to 0. A phase 1 failure shows the
 // message, the file dialog and makes one more attempt; a failure of that attempt is returned to
 // the caller. A failed attempt changes nothing of the decks, their size or the positions.

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "deck_loader.h"
+#include "duel/deck_loader.h"
 
 #include <QFile>
 #include <QLoggingCategory>
 
 #include "carddb/picture_reader.h"
+#include "duel/game_mat.h"
 #include "engine/platform.h"
 
 namespace zarnok {
