@@ -14,6 +14,7 @@
 #include "duel/game_mat.h"
 #include "duel/standstill.h"
 #include "duel/turn_cycle.h"
+#include "duel/turn_phase.h"
 #include "engine/scheduler.h"
 #include "engine/timings.h"
 #include "magic/computer_reveal.h"
@@ -159,7 +160,7 @@ void placeMonsters(GameMat& mat, const TurnPlan& plan) {
 // the first deal of a game, which the human answers, fields them here.
 void ChallengerPlaceCards(GameMat& mat) {
     placeMagic(mat);
-    if (mat.P1CmdDeal->caption() != turn::kYourTurn) {
+    if (mat.Turn != TurnPhase::HumanTurn) {
         placeMonsters(mat, think(mat, [](const Observation& seen) {
                           return TurnPlanner(seen).best(Phase::Placing);
                       }));

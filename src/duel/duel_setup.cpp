@@ -6,6 +6,7 @@
 
 #include "duel/game_mat.h"
 #include "duel/turn_cycle.h"
+#include "duel/turn_phase.h"
 
 namespace zarnok {
 
@@ -53,7 +54,7 @@ void SelectAllText(Control& focused) {
 void LogBattleLine(GameMat& mat) {
     static const QString versus = QStringLiteral(" <--Versus--> ");
     static const QString gap = QStringLiteral("  ");
-    if (mat.P1CmdDeal->caption() != turn::kEndTurn) {
+    if (mat.Turn != TurnPhase::ComputerTurn) {
         mat.LstBattleLog->addItem(mat.LabP1Name->caption() + gap + mat.P1BattleText + versus +
                                   mat.P2BattleText);
     } else {

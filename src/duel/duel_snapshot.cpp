@@ -240,6 +240,7 @@ QJsonObject fieldsJson(const GameMat& m, SnapshotCache* cache) {
             {QStringLiteral("Opponent"),
              QJsonArray{opponentName(m.OpponentChoice), opponentName(m.OpponentInPlay)}},
             {QStringLiteral("GameBegun"), m.GameBegun},
+            {QStringLiteral("Turn"), static_cast<int>(m.Turn)},
             {QStringLiteral("P1RevealedRow"), numbers(m.P1RevealedRow)},
             {QStringLiteral("ComputerTurnEnd"), QJsonArray::fromStringList(m.ComputerTurnEnd)},
             {QStringLiteral("frmBattle"), battleJson(m.frmBattle)}};
@@ -282,6 +283,10 @@ void restoreFields(GameMat& m, const QJsonObject& f, Deck p1, Deck p2) {
     m.OpponentChoice = opponentFromName(opponents[0].toString()).value_or(Opponent::Classic);
     m.OpponentInPlay = opponentFromName(opponents[1].toString()).value_or(Opponent::Classic);
     m.GameBegun = f[QLatin1String("GameBegun")].toBool();
+    const int turn = f[QLatin1String("Turn")].toInt();
+    m.Turn = turn >= 0 && turn <= static_cast<int>(TurnPhase::ComputerTurn)
+                 ? static_cast<TurnPhase>(turn)
+                 : TurnPhase::BeforeDeal;
     readNumbers(f[QLatin1String("P1RevealedRow")], m.P1RevealedRow);
     m.ComputerTurnEnd.clear();
     for (const QJsonValue& slot : f[QLatin1String("ComputerTurnEnd")].toArray()) {

@@ -5,6 +5,7 @@
 #include "duel/game_mat.h"
 #include "duel/mat_setup.h"
 #include "duel/turn_cycle.h"
+#include "duel/turn_phase.h"
 
 namespace zarnok {
 
@@ -55,7 +56,7 @@ void clearForNextGame(GameMat& mat) {
     mat.Game_Mat->setEnabled(true);
     Clear_GameMat(mat);
     mat.LstBattleLog->clearItems();
-    mat.P1CmdDeal->setCaption(turn::kDeal);
+    setTurnPhase(mat, TurnPhase::BeforeDeal);
     mat.frmGameEnd.imgWin->setPlaying(false);
     mat.frmGameEnd.imgLose->setPlaying(false);
     mat.frmGameEnd.window->hide();

@@ -16,6 +16,7 @@
 
 #include "carddb/card_row.h"
 #include "duel/opponent.h"
+#include "duel/turn_phase.h"
 #include "engine/audio_control.h"
 #include "engine/battle_speed.h"
 #include "engine/control.h"
@@ -133,6 +134,8 @@ public:
     std::array<qint16, 5> P1MagicRow{}, P2MagicRow{};
     std::array<std::optional<qint64>, 5> P1MonsterAtk{}, P2MonsterAtk{};
     qint16 AiStrongLimit = 0;
+    // The deal button shows it (turn_phase.h).
+    TurnPhase Turn = TurnPhase::BeforeDeal;
     // The player's choice of opponent, and the one playing the current game: the choice takes
     // over when a game that has not begun deals its first hand.
     Opponent OpponentChoice = Opponent::Classic;

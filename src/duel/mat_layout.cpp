@@ -4,6 +4,7 @@
 
 #include "duel/duel_setup.h"
 #include "duel/game_mat.h"
+#include "duel/turn_phase.h"
 
 namespace zarnok {
 
@@ -165,7 +166,7 @@ void designMatTexts(GameMat& m) {
         hidden->hide();
     }
     m.FrmComHand->setCaption(QStringLiteral("Computer's Hand"));
-    m.P1CmdDeal->setCaption(QStringLiteral("Deal!"));
+    m.P1CmdDeal->setCaption(turnCaption(TurnPhase::BeforeDeal));
     m.P1LabLifePts->setCaption(QStringLiteral("8000"));
     m.P2LabLifePts->setCaption(QStringLiteral("8000"));
     m.LabP1Score->setCaption(QStringLiteral("0"));

@@ -6,6 +6,7 @@
 
 #include "duel/game_mat.h"
 #include "duel/turn_cycle.h"
+#include "duel/turn_phase.h"
 
 Q_LOGGING_CATEGORY(lcStandstill, "zarnok.turn.standstill")
 
@@ -84,7 +85,7 @@ bool humanCanMove(const GameMat& mat) {
 void declareStandstill(GameMat& mat) {
     qCInfo(lcStandstill) << "neither duelist can move";
     reshuffleDecks(mat, kStandstillMessage);
-    mat.P1CmdDeal->setCaption(turn::kDeal);
+    setTurnPhase(mat, TurnPhase::BeforeDeal);
 }
 
 }  // namespace zarnok

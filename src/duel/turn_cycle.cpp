@@ -10,6 +10,7 @@
 #include "duel/game_mat.h"
 #include "duel/mat_setup.h"
 #include "duel/standstill.h"
+#include "duel/turn_phase.h"
 #include "engine/game_error.h"
 #include "engine/platform.h"
 #include "engine/scheduler.h"
@@ -67,7 +68,7 @@ bool isEmptyMonsterSlot(const GameMat& mat, const Control* slot) {
 // The computer's turn is over: the human's hand opens again and his face-up monsters show
 // their attack buttons.
 void giveTurnBack(GameMat& mat) {
-    mat.P1CmdDeal->setCaption(turn::kDeal);
+    setTurnPhase(mat, TurnPhase::BeforeDeal);
     for (int i = 0; i < 5; ++i) {
         mat.P1PicCard[i]->setEnabled(true);
         const Control* slot = mat.P1PicMonsterZone[i];
@@ -80,7 +81,7 @@ void giveTurnBack(GameMat& mat) {
 // The human's turn ends: his hand is closed and his monsters stand ready to defend while the
 // computer plays; then they may attack again unless they lie face down.
 void runComputerTurn(GameMat& mat) {
-    mat.P1CmdDeal->setCaption(turn::kEndTurn);
+    setTurnPhase(mat, TurnPhase::ComputerTurn);
     for (int i = 0; i < 5; ++i) {
         mat.P1PicCard[i]->setEnabled(false);
         if (!isEmptyMonsterSlot(mat, mat.P1PicMonsterZone[i])) {
@@ -106,12 +107,12 @@ void playDeal(GameMat& mat) {
     }
     const QStringList before = matSnapshot(mat);
     DealComputer(mat);
-    const bool computerTurn = mat.P1CmdDeal->caption() == turn::kYourTurn;
+    const bool computerTurn = mat.Turn == TurnPhase::HumanTurn;
     if (computerTurn) {
         runComputerTurn(mat);
     }
-    if (mat.P1CmdDeal->caption() == turn::kDeal) {
-        mat.P1CmdDeal->setCaption(turn::kYourTurn);
+    if (mat.Turn == TurnPhase::BeforeDeal) {
+        setTurnPhase(mat, TurnPhase::HumanTurn);
     }
     // The game-end dialog disables the mat: a game that ended in this click deals no new hand.
     if (!mat.Game_Mat->isEnabled()) {
@@ -128,11 +129,11 @@ void playDeal(GameMat& mat) {
 // his hand: the turn goes back to him as if the computer had finished, with his hand refilled.
 // The first failure is the one reported; one more while refilling is only logged.
 void recoverFromFailedDeal(GameMat& mat) {
-    if (mat.P1CmdDeal->caption() == turn::kEndTurn) {
+    if (mat.Turn == TurnPhase::ComputerTurn) {
         giveTurnBack(mat);
-        mat.P1CmdDeal->setCaption(turn::kYourTurn);
+        setTurnPhase(mat, TurnPhase::HumanTurn);
     }
-    if (mat.P1CmdDeal->caption() == turn::kYourTurn && mat.Game_Mat->isEnabled()) {
+    if (mat.Turn == TurnPhase::HumanTurn && mat.Game_Mat->isEnabled()) {
         try {
             DealHuman(mat);
         } catch (const std::exception& again) {

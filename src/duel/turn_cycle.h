@@ -4,19 +4,11 @@
 // and the hidden debug mode.
 #pragma once
 
-#include <QLatin1String>
 #include <QString>
 
 namespace zarnok {
 
 class GameMat;
-
-// The captions of the deal button are the turn state.
-namespace turn {
-inline constexpr QLatin1String kDeal{"Deal!"};
-inline constexpr QLatin1String kYourTurn{"Your Turn"};
-inline constexpr QLatin1String kEndTurn{"End Turn"};
-}  // namespace turn
 
 // One whole step of the game: the first deal, or the end of the human's turn with the
 // computer's whole turn in between. Blocked while DealReady is false.

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "duel/duel_setup.h"
+#include "duel/turn_phase.h"
 #include "engine/input.h"
 #include "mat_fixture.h"
 
@@ -38,24 +39,22 @@ private slots:
     }
 
     void theAttackingSideComesFirstInTheLog_data() {
-        QTest::addColumn<QString>("caption");
+        QTest::addColumn<TurnPhase>("phase");
         QTest::addColumn<QString>("line");
-        QTest::newRow("the human's turn") << "Your Turn"
-                                          << "Mirel:  Ash  ATK:1700 <--Versus--> Wall  DEF:2000";
+        QTest::newRow("the human's turn")
+            << TurnPhase::HumanTurn << "Mirel:  Ash  ATK:1700 <--Versus--> Wall  DEF:2000";
         QTest::newRow("before the first deal")
-            << "Deal!"
-            << "Mirel:  Ash  ATK:1700 <--Versus--> Wall  DEF:2000";
+            << TurnPhase::BeforeDeal << "Mirel:  Ash  ATK:1700 <--Versus--> Wall  DEF:2000";
         QTest::newRow("the computer's turn")
-            << "End Turn"
-            << "Computer:  Wall  DEF:2000 <--Versus--> Ash  ATK:1700";
+            << TurnPhase::ComputerTurn << "Computer:  Wall  DEF:2000 <--Versus--> Ash  ATK:1700";
     }
     void theAttackingSideComesFirstInTheLog() {
-        QFETCH(QString, caption);
+        QFETCH(TurnPhase, phase);
         MatFixture f;
         f.mat.TxtDuelistName->setText(QStringLiteral("Mirel"));
         f.duel();
         f.mat.LstBattleLog->addItem(QStringLiteral("an earlier battle"));
-        f.mat.P1CmdDeal->setCaption(caption);
+        setTurnPhase(f.mat, phase);
         f.mat.P1BattleText = QStringLiteral("Ash  ATK:1700");
         f.mat.P2BattleText = QStringLiteral("Wall  DEF:2000");
         LogBattleLine(f.mat);

@@ -5,6 +5,7 @@
 #include "duel/mat_fields.h"
 #include "duel/standstill.h"
 #include "duel/turn_cycle.h"
+#include "duel/turn_phase.h"
 #include "engine/input.h"
 #include "engine/scheduler.h"
 #include "human_policy.h"
@@ -80,7 +81,7 @@ Autoplay::DuelResult Autoplay::playDuel() {
     const int battlesBefore = battles_, effectsBefore = computerEffects_, errorsBefore = errors_;
     DuelResult result;
     while (mat.Game_Mat->isEnabled() && result.turns < kTurnLimit) {
-        if (mat.P1CmdDeal->caption() == QLatin1String("Your Turn")) {
+        if (mat.Turn == TurnPhase::HumanTurn) {
             human.playTurn();
             if (!mat.Game_Mat->isEnabled()) {
                 break;
@@ -119,7 +120,7 @@ void Autoplay::abandonDuel() {
     GameMat& mat = driver_.mat();
     driver_.scheduler().runEvent([&mat] {
         reloadDecks(mat);
-        mat.P1CmdDeal->setCaption(turn::kDeal);
+        setTurnPhase(mat, TurnPhase::BeforeDeal);
     });
 }
 

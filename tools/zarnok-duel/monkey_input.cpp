@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include "duel/game_mat.h"
+#include "duel/turn_phase.h"
 #include "engine/input.h"
 
 namespace zarnok {
@@ -174,7 +175,7 @@ QString MonkeyInput::wellFormedMove() {
         return QStringLiteral("click CmdCasketDone");
     if (m.CmdFangCancel->isReachable())
         return QStringLiteral("click CmdFangCancel");
-    if (m.P1CmdDeal->caption() == QLatin1String("Your Turn") && !chance(kEndTurn))
+    if (m.Turn == TurnPhase::HumanTurn && !chance(kEndTurn))
         return chance(kByKeys) ? matKey() : humanTurnMove();
     if (m.P1CmdDeal->isReachable())
         return QStringLiteral("click P1CmdDeal");
