@@ -57,8 +57,9 @@ private slots:
 private:
     void read();
     bool waitUntil(const std::function<bool()>& holds, const char* what);
-    void press(const QString& key);
-    void focusWindow(const QString& title);
+    // Helpers that fail return false, for the test to stop at its own QVERIFY.
+    bool press(const QString& key);
+    bool focusWindow(const QString& title);
     bool focusOn(const QString& control);
     const Seen seen(const QString& name) const { return seen_.value(name); }
     bool usable(const QString& name) const { return seen(name).shown && seen(name).reachable; }
@@ -107,18 +108,18 @@ void TestKeys::initTestCase() {
     tool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("space")});
     QVERIFY(tool.waitForFinished(kPatienceMs) && tool.exitCode() == 0);
     QVERIFY(waitUntil([this] { return seen(QStringLiteral("Game_Mat")).shown; }, "the mat"));
-    focusWindow(QStringLiteral("Zarnok!"));
+    QVERIFY(focusWindow(QStringLiteral("Zarnok!")));
 }
 
 // With no window manager, the test gives a window that opens the keyboard, as one would.
-void TestKeys::focusWindow(const QString& title) {
+bool TestKeys::focusWindow(const QString& title) {
     QProcess tool;
     tool.start(
         QStringLiteral("xdotool"),
         {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
          QStringLiteral("--pid"), QString::number(game_.processId()), QStringLiteral("--name"),
          title, QStringLiteral("windowfocus"), QStringLiteral("--sync")});
-    QVERIFY(tool.waitForFinished(kPatienceMs) && tool.exitCode() == 0);
+    return tool.waitForFinished(kPatienceMs) && tool.exitCode() == 0;
 }
 
 void TestKeys::read() {
@@ -148,24 +149,24 @@ bool TestKeys::waitUntil(const std::function<bool()>& holds, const char* what) {
     return true;
 }
 
-void TestKeys::press(const QString& key) {
+bool TestKeys::press(const QString& key) {
     QProcess tool;
     tool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
-    QVERIFY(tool.waitForFinished(kPatienceMs) && tool.exitCode() == 0);
+    return tool.waitForFinished(kPatienceMs) && tool.exitCode() == 0;
 }
 
 // Tab to the control's row, then its number.
 bool TestKeys::focusOn(const QString& control) {
     for (int tabs = 0; rowOf(focus_) != rowOf(control); ++tabs) {
         const QString before = focus_;
-        press(QStringLiteral("Tab"));
-        if (tabs > 5 || !waitUntil([&] { return focus_ != before; }, "the frame to move"))
+        if (!press(QStringLiteral("Tab")) || tabs > 5 ||
+            !waitUntil([&] { return focus_ != before; }, "the frame to move"))
             return false;
     }
     if (focus_ == control)
         return true;
-    press(QString::number(control.section(u' ', 1).toInt() + 1));
-    return waitUntil([&] { return focus_ == control; }, "the frame on its slot");
+    return press(QString::number(control.section(u' ', 1).toInt() + 1)) &&
+           waitUntil([&] { return focus_ == control; }, "the frame on its slot");
 }
 
 // Every monster of the hand onto a free slot: Enter picks it up, the frame jumps to a slot that
@@ -180,11 +181,11 @@ bool TestKeys::placeMonsters() {
             continue;
         if (!focusOn(card))
             return false;
-        press(QStringLiteral("Return"));
-        if (!waitUntil([&] { return carried_ == card; }, "the card picked up"))
+        if (!press(QStringLiteral("Return")) ||
+            !waitUntil([&] { return carried_ == card; }, "the card picked up"))
             return false;
-        press(QStringLiteral("Return"));
-        if (!waitUntil([&] { return carried_.isEmpty(); }, "the card put down"))
+        if (!press(QStringLiteral("Return")) ||
+            !waitUntil([&] { return carried_.isEmpty(); }, "the card put down"))
             return false;
     }
     return true;
@@ -199,12 +200,10 @@ bool TestKeys::attack() {
             target = usable(slot("P2OptAttack", k)) ? k : -1;
         if (target < 0 || !usable(button))
             continue;
-        if (!focusOn(slot("P2PicMonsterZone", target)))
+        if (!focusOn(slot("P2PicMonsterZone", target)) || !press(QStringLiteral("Return")))
             return false;
-        press(QStringLiteral("Return"));
-        if (!focusOn(slot("P1PicMonsterZone", j)))
+        if (!focusOn(slot("P1PicMonsterZone", j)) || !press(QStringLiteral("Return")))
             return false;
-        press(QStringLiteral("Return"));
         // The battle is over when the button is spent and the mat takes input again, or the
         // game has ended.
         if (!waitUntil(
@@ -220,15 +219,15 @@ bool TestKeys::attack() {
 
 bool TestKeys::endTurn() {
     const int before = seen(QStringLiteral("P1CmdDeal")).reports;
-    press(QStringLiteral("t"));
-    return waitUntil(
-        [&] {
-            const Seen deal = seen(QStringLiteral("P1CmdDeal"));
-            return gameOver() ||
-                   (deal.reports > before && deal.what == QLatin1String("Your Turn") &&
-                    seen(QStringLiteral("Game_Mat")).reachable);
-        },
-        "the computer's turn");
+    return press(QStringLiteral("t")) &&
+           waitUntil(
+               [&] {
+                   const Seen deal = seen(QStringLiteral("P1CmdDeal"));
+                   return gameOver() ||
+                          (deal.reports > before && deal.what == QLatin1String("Your Turn") &&
+                           seen(QStringLiteral("Game_Mat")).reachable);
+               },
+               "the computer's turn");
 }
 
 void TestKeys::theDuelIsPlayedToItsEnd() {
@@ -236,8 +235,8 @@ void TestKeys::theDuelIsPlayedToItsEnd() {
     QVERIFY(waitUntil([this] { return usable(QStringLiteral("TxtDuelistName")); }, "the panel"));
     QVERIFY(waitUntil([this] { return seen(QStringLiteral("PicEnterName")).reports > 3; },
                       "the panel grown"));
-    press(QStringLiteral("K"));
-    press(QStringLiteral("Return"));
+    QVERIFY(press(QStringLiteral("K")));
+    QVERIFY(press(QStringLiteral("Return")));
     QVERIFY(waitUntil([this] { return !seen(QStringLiteral("PicEnterName")).shown; },
                       "the panel closed"));
     QVERIFY(endTurn());  // the first press deals

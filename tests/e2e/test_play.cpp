@@ -48,7 +48,6 @@ private slots:
     void duelistIsNamedOnTheSetUpPanel();
     void dealFillsTheHand();
     void handMonsterIsDraggedOntoAMonsterSlot();
-    void battleSpeedIsChosenByItsKey();
     void closingTheWindowKeepsTheMatAndTheSettings();
     void theRecordingReplaysToTheSameMat();
     void theRecordingPlaysBackInTheWindow();
@@ -233,16 +232,14 @@ void TestPlay::handMonsterIsDraggedOntoAMonsterSlot() {
     QVERIFY(waitFor(QStringLiteral("P1CmdAttack 0"), [](const Seen& b) { return b.shown; }));
 }
 
-// Ctrl+3 is "Instant battles" in the menu; the setting is written at once (checked at the end).
-void TestPlay::battleSpeedIsChosenByItsKey() {
-    xdo({QStringLiteral("key"), QStringLiteral("ctrl+3")});
-}
-
 void TestPlay::closeMatWindow() {
     QVERIFY(requestMatClose(game_.processId(), kPatienceMs));
 }
 
 void TestPlay::closingTheWindowKeepsTheMatAndTheSettings() {
+    // Ctrl+3 is "Instant battles" in the menu: the setting is written at once, so the closed
+    // game has it (below).
+    xdo({QStringLiteral("key"), QStringLiteral("ctrl+3")});
     QProcess shot;
     shot.start(QStringLiteral("import"),
                {QStringLiteral("-window"), QStringLiteral("root"), screenshotPath()});
