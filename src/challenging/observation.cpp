@@ -89,8 +89,8 @@ Observation observe(const GameMat& mat) {
     observeOwnSide(mat, seen);
     observeHumanSide(mat, seen);
     observeUnseen(mat, seen);
-    seen.myLife = GameMat::number(mat.P2LabLifePts);
-    seen.theirLife = GameMat::number(mat.P1LabLifePts);
+    seen.myLife = mat.P2Life.points;
+    seen.theirLife = mat.P1Life.points;
     return seen;
 }
 

@@ -52,8 +52,8 @@ void fillBattleWindow(GameMat& mat, int i, int j, const BattleValue& v1, const B
     f.P2BattleCard->setPicture(mat.DBPicture->picture());
     f.LblP1BattleCardName->setCaption(mat.P1PicMonsterZone[i]->tooltip());
     f.LblP2BattleCardName->setCaption(mat.monsterText(mat.P2Deck, computerRow));
-    f.LblP1LifePoints->setCaption(mat.P1LabLifePts->caption());
-    f.LblP2LifePoints->setCaption(mat.P2LabLifePts->caption());
+    GameMat::setNumber(f.LblP1LifePoints, mat.P1Life.points);
+    GameMat::setNumber(f.LblP2LifePoints, mat.P2Life.points);
     // A missing value shows as an empty text.
     f.LblP1AttackValue->setCaption(v1 ? numberText(*v1) : QString());
     f.LblP2AttackValue->setCaption(v2 ? numberText(*v2) : QString());
@@ -109,8 +109,8 @@ void toGraveyard(GameMat& mat, Control* slot, Control* graveyard) {
 }
 
 // The loss is the difference of two card values (0 to 32767 each), so it never overflows.
-void loseLifePoints(Control* label, qint64 loss) {
-    GameMat::setNumber(label, saturatingAdd(GameMat::number(label), -loss));
+void loseLifePoints(LifePoints& life, qint64 loss) {
+    life.set(saturatingAdd(life.points, -loss));
 }
 
 // A human monster fights once per turn cycle.
@@ -137,15 +137,15 @@ void applyOutcome(GameMat& mat, int i, int j, qint64 v1, qint64 v2) {
     if (v1 > v2) {
         destroyComputerMonster(mat, j);
         retireAttacker(mat, i);
-        loseLifePoints(mat.P2LabLifePts, v1 - v2);
+        loseLifePoints(mat.P2Life, v1 - v2);
     } else if (v1 < v2) {
         destroyHumanMonster(mat, i);
-        loseLifePoints(mat.P1LabLifePts, v2 - v1);
+        loseLifePoints(mat.P1Life, v2 - v1);
     } else {
         destroyHumanMonster(mat, i);
-        loseLifePoints(mat.P1LabLifePts, 0);
+        loseLifePoints(mat.P1Life, 0);
         destroyComputerMonster(mat, j);
-        loseLifePoints(mat.P2LabLifePts, 0);
+        loseLifePoints(mat.P2Life, 0);
     }
 }
 

@@ -255,8 +255,8 @@ void Form_Load(GameMat& mat) {
     }
     f.LabP1BattleName->setCaption(mat.LabP1Name->caption());
     f.LabP2BattleName->setCaption(mat.LabP2Name->caption());
-    f.LblP1LifePoints->setCaption(mat.P1LabLifePts->caption());
-    f.LblP2LifePoints->setCaption(mat.P2LabLifePts->caption());
+    GameMat::setNumber(f.LblP1LifePoints, mat.P1Life.points);
+    GameMat::setNumber(f.LblP2LifePoints, mat.P2Life.points);
     f.P2BattleCard->show();
     f.P1BattleCard->show();
     startSequence(f, paced(f, timings::kFlamesLoad));

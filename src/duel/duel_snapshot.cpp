@@ -241,6 +241,9 @@ QJsonObject fieldsJson(const GameMat& m, SnapshotCache* cache) {
              QJsonArray{opponentName(m.OpponentChoice), opponentName(m.OpponentInPlay)}},
             {QStringLiteral("GameBegun"), m.GameBegun},
             {QStringLiteral("Turn"), static_cast<int>(m.Turn)},
+            // As text: a double holds no life points near the ends of their range.
+            {QStringLiteral("LifePoints"),
+             QJsonArray{QString::number(m.P1Life.points), QString::number(m.P2Life.points)}},
             {QStringLiteral("P1RevealedRow"), numbers(m.P1RevealedRow)},
             {QStringLiteral("ComputerTurnEnd"), QJsonArray::fromStringList(m.ComputerTurnEnd)},
             {QStringLiteral("frmBattle"), battleJson(m.frmBattle)}};
@@ -283,6 +286,9 @@ void restoreFields(GameMat& m, const QJsonObject& f, Deck p1, Deck p2) {
     m.OpponentChoice = opponentFromName(opponents[0].toString()).value_or(Opponent::Classic);
     m.OpponentInPlay = opponentFromName(opponents[1].toString()).value_or(Opponent::Classic);
     m.GameBegun = f[QLatin1String("GameBegun")].toBool();
+    const QJsonArray life = f[QLatin1String("LifePoints")].toArray();
+    m.P1Life.points = life[0].toString().toLongLong();
+    m.P2Life.points = life[1].toString().toLongLong();
     const int turn = f[QLatin1String("Turn")].toInt();
     m.Turn = turn >= 0 && turn <= static_cast<int>(TurnPhase::ComputerTurn)
                  ? static_cast<TurnPhase>(turn)

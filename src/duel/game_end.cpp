@@ -31,7 +31,7 @@ QString recordGame(GameMat& mat, bool won) {
     // A record against the Challenging opponent is kept apart from the classic one.
     if (mat.OpponentInPlay == Opponent::Challenging)
         duelist += QStringLiteral(" vs Challenging");
-    const qint64 margin = GameMat::number(mat.P1LabLifePts) - GameMat::number(mat.P2LabLifePts);
+    const qint64 margin = mat.P1Life.points - mat.P2Life.points;
     return mat.recordGame(duelist, won, margin);
 }
 
@@ -40,7 +40,7 @@ void loadGameEnd(GameMat& mat) {
     GameEndForm& dialog = mat.frmGameEnd;
     mat.Game_Mat->setEnabled(false);
     dialog.LabMessage1->setCaption(QStringLiteral("Hello ") + mat.LabP1Name->caption());
-    const bool won = GameMat::number(mat.P1LabLifePts) > 0;
+    const bool won = mat.P1Life.points > 0;
     playResult(mat, dialog.imgWin, won, "win.gif");
     playResult(mat, dialog.imgLose, !won, "lose.gif");
     dialog.LabMessage2->setCaption(
@@ -65,8 +65,8 @@ void clearForNextGame(GameMat& mat) {
 }  // namespace
 
 void CheckLifePoints(GameMat& mat) {
-    const bool humanDown = GameMat::number(mat.P1LabLifePts) <= 0;
-    const bool computerDown = GameMat::number(mat.P2LabLifePts) <= 0;
+    const bool humanDown = mat.P1Life.points <= 0;
+    const bool computerDown = mat.P2Life.points <= 0;
     // One game, one point: the rest of a computer turn runs on while the dialog is open, and
     // its further battles find the same lost game again.
     if ((!humanDown && !computerDown) || mat.frmGameEnd.window->isVisible()) {
@@ -78,7 +78,7 @@ void CheckLifePoints(GameMat& mat) {
 }
 
 bool isGameDecided(const GameMat& mat) {
-    return GameMat::number(mat.P1LabLifePts) <= 0 || GameMat::number(mat.P2LabLifePts) <= 0;
+    return mat.P1Life.points <= 0 || mat.P2Life.points <= 0;
 }
 
 // The computer's turn that ended the game plays on to its end (the dialog does not stop it);

@@ -22,6 +22,8 @@ GameMat::GameMat(const Services& services, QString appDir, QString dbPath)
     buildPanels();
     buildBattleForm();
     buildGameEndForm();
+    P1Life.label = P1LabLifePts;
+    P2Life.label = P2LabLifePts;
     applyDesign(*this);
 }
 
@@ -209,6 +211,11 @@ bool GameMat::isFaceDownP1(const Control* slot) const {
 
 bool GameMat::isFaceDownP2(const Control* slot) const {
     return slot->picture() == P2PicDeckZone->picture();
+}
+
+void LifePoints::set(qint64 value) {
+    points = value;
+    label->setCaption(numberText(value));
 }
 
 qint64 GameMat::number(const Control* label) {

@@ -32,6 +32,15 @@ class AudioDevice;
 
 using Row5 = std::array<Control*, 5>;
 
+constexpr qint64 kStartingLifePoints = 8000;
+
+// A duelist's life points: the rules read and change the whole number, its label shows it.
+struct LifePoints {
+    Control* label = nullptr;
+    qint64 points = kStartingLifePoints;
+    void set(qint64 value);
+};
+
 struct Services {
     Scheduler& scheduler;
     Random& random;
@@ -134,6 +143,7 @@ public:
     std::array<qint16, 5> P1MagicRow{}, P2MagicRow{};
     std::array<std::optional<qint64>, 5> P1MonsterAtk{}, P2MonsterAtk{};
     qint16 AiStrongLimit = 0;
+    LifePoints P1Life, P2Life;
     // The deal button shows it (turn_phase.h).
     TurnPhase Turn = TurnPhase::BeforeDeal;
     // The player's choice of opponent, and the one playing the current game: the choice takes
@@ -188,7 +198,7 @@ public:
     bool isFaceDownP1(const Control* slot) const;
     bool isFaceDownP2(const Control* slot) const;
 
-    // --- life points and scores, stored as the texts the player sees ---------------------------
+    // --- scores, stored as the texts the player sees ---------------------------------------------
     static qint64 number(const Control* label);  // a caption read as a whole number
     static void setNumber(Control* label, qint64 value);
 

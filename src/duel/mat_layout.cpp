@@ -167,8 +167,8 @@ void designMatTexts(GameMat& m) {
     }
     m.FrmComHand->setCaption(QStringLiteral("Computer's Hand"));
     m.P1CmdDeal->setCaption(turnCaption(TurnPhase::BeforeDeal));
-    m.P1LabLifePts->setCaption(QStringLiteral("8000"));
-    m.P2LabLifePts->setCaption(QStringLiteral("8000"));
+    m.P1Life.set(kStartingLifePoints);
+    m.P2Life.set(kStartingLifePoints);
     m.LabP1Score->setCaption(QStringLiteral("0"));
     m.LabP2Score->setCaption(QStringLiteral("0"));
     m.LabP1Name->setCaption(QStringLiteral("Human:"));

@@ -108,8 +108,8 @@ void Clear_GameMat(GameMat& mat) {
         mat.P1CmdInitiate[i]->hide();
         mat.P2PicMagicZone[i]->setPicture(mat.PicMagicRowEmpty->picture());
     }
-    mat.P1LabLifePts->setCaption(QStringLiteral("8000"));
-    mat.P2LabLifePts->setCaption(QStringLiteral("8000"));
+    mat.P1Life.set(kStartingLifePoints);
+    mat.P2Life.set(kStartingLifePoints);
     mat.GameBegun = false;
     mat.ComputerTurnEnd.clear();
 }

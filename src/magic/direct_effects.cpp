@@ -18,9 +18,9 @@ constexpr std::array<DirectEffect, 3> kDirectEffects{{
 }};
 
 // A side whose amount is nought keeps its caption untouched.
-void addTo(Control* label, int amount) {
+void addTo(LifePoints& life, int amount) {
     if (amount != 0) {
-        GameMat::setNumber(label, saturatingAdd(GameMat::number(label), amount));
+        life.set(saturatingAdd(life.points, amount));
     }
 }
 
@@ -41,8 +41,8 @@ const DirectEffect* findDirectEffect(const QString& cardName) {
 
 void changeLifePoints(GameMat& mat, const DirectEffect& effect, Caster caster) {
     const bool human = caster == Caster::Human;
-    addTo(mat.P1LabLifePts, human ? effect.toCaster : effect.toOpponent);
-    addTo(mat.P2LabLifePts, human ? effect.toOpponent : effect.toCaster);
+    addTo(mat.P1Life, human ? effect.toCaster : effect.toOpponent);
+    addTo(mat.P2Life, human ? effect.toOpponent : effect.toCaster);
 }
 
 }  // namespace zarnok

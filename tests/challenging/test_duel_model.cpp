@@ -46,8 +46,8 @@ struct Battlefield : MatFixture {
                 : Picture::face(mat.cardText(mat.P2Deck, computerRow, column::kName), "face"));
         mat.P2OptAttack[0]->setEnabled(true);
         mat.P2OptAttack[0]->show();
-        mat.P1LabLifePts->setCaption(QString::number(life));
-        mat.P2LabLifePts->setCaption(QString::number(life));
+        mat.P1Life.set(life);
+        mat.P2Life.set(life);
     }
 
     model::Fighter fighter(const Deck& deck, int row, bool faceDown) const {

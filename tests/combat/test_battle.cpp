@@ -154,7 +154,7 @@ void TestBattle::survivingDefenderIsShownThenTurnedBack() {
 
 void TestBattle::battleWindowShowsRealCardsAndValues() {
     CombatMat m;
-    m.mat.P1LabLifePts->setCaption(QStringLiteral("6400"));
+    m.mat.P1Life.set(6400);
     m.placeHuman(4, {QStringLiteral("Hero"), 1500, 900});
     m.placeComputer(0, {QStringLiteral("Wall"), 500, 2000}, true);
     const BattleForm& f = m.mat.frmBattle;
@@ -203,7 +203,7 @@ void TestBattle::callWithoutTargetStillLogsAndClears() {
 
 void TestBattle::lifeBelowZeroIsWrittenNegative() {
     CombatMat m;
-    m.mat.P1LabLifePts->setCaption(QStringLiteral("100"));
+    m.mat.P1Life.set(100);
     m.placeHuman(0, {QStringLiteral("Hero"), 1200, 900});
     m.placeComputer(0, {QStringLiteral("Foe"), 1500, 800});
 

@@ -283,7 +283,7 @@ void TestBattleWindow::fusionZoneShowsTheWindowAsItStands() {
 
 void TestBattleWindow::battleButtonReplaysFrom8000() {
     CombatMat m;
-    m.mat.P2LabLifePts->setCaption(QStringLiteral("3000"));
+    m.mat.P2Life.set(3000);
     m.placeHuman(0, {QStringLiteral("Hero"), 1800, 100});
     m.placeComputer(0, {QStringLiteral("Foe"), 1500, 100});
     m.attack(0, 0);

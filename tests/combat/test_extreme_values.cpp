@@ -116,7 +116,7 @@ void TestExtremeValues::battleValues() {
     const QVariant attackValue = attack.isEmpty() ? QVariant() : QVariant(attack);
     m.placeHuman(0, {QStringLiteral("Hero"), attackValue, 100});
     m.placeComputer(0, {QStringLiteral("Foe"), 100, defence}, true);
-    m.mat.P2LabLifePts->setCaption(computerLifeBefore);
+    m.mat.P2Life.set(computerLifeBefore.toLongLong());
 
     m.attack(0, 0);
 

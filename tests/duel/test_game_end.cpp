@@ -19,8 +19,8 @@ const QString kLost = QStringLiteral(
     "It looks like you have lost this one.  Do not despare.  Do you want to continue?");
 
 void setLifePoints(GameMat& mat, int human, int computer) {
-    GameMat::setNumber(mat.P1LabLifePts, human);
-    GameMat::setNumber(mat.P2LabLifePts, computer);
+    mat.P1Life.set(human);
+    mat.P2Life.set(computer);
 }
 
 }  // namespace

@@ -289,8 +289,8 @@ private slots:
             return summaryText(duelist, stats->duelists().value(duelist));
         };
         mat.LabP1Name->setCaption(QStringLiteral("Korin:"));
-        GameMat::setNumber(mat.P1LabLifePts, 2500);
-        GameMat::setNumber(mat.P2LabLifePts, -300);
+        mat.P1Life.set(2500);
+        mat.P2Life.set(-300);
         CheckLifePoints(mat);
         CheckLifePoints(mat);
         QCOMPARE(describe(stats->duelists().value(QStringLiteral("Korin"))),

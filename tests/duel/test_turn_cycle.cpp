@@ -98,7 +98,7 @@ private slots:
         f.duel();
         f.mat.P1DeckPos = static_cast<qint16>(p1);
         f.mat.P2DeckPos = static_cast<qint16>(p2);
-        f.mat.P1LabLifePts->setCaption(QStringLiteral("1200"));
+        f.mat.P1Life.set(1200);
         input::click(f.time, *f.mat.P1CmdDeal);
         QCOMPARE(f.dialogs.messages.value(0) == kOutOfCards, reshuffles);
         QCOMPARE(f.mat.P1LabLifePts->caption() == QStringLiteral("8000"), reshuffles);
@@ -201,7 +201,7 @@ private slots:
         input::click(f.time, *f.mat.P1CmdDeal);
         f.mat.P1PicCard[0]->setPicture(Picture::none());
         f.time.postAfter(200, [&] {
-            GameMat::setNumber(f.mat.P1LabLifePts, 0);
+            f.mat.P1Life.set(0);
             CheckLifePoints(f.mat);
         });
         input::click(f.time, *f.mat.P1CmdDeal);
