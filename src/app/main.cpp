@@ -23,6 +23,7 @@
 #include "engine/player_files.h"
 #include "engine/qt_scheduler.h"
 #include "ui/qt_audio_device.h"
+#include "zarnok_version.h"
 
 namespace {
 

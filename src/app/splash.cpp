@@ -6,6 +6,7 @@
 
 #include "engine/scheduler.h"
 #include "engine/timings.h"
+#include "zarnok_version.h"
 
 namespace zarnok {
 

@@ -19,6 +19,7 @@
 #include "ui/recording_mark_item.h"
 #include "ui/statistics_window.h"
 #include "ui/twips_view.h"
+#include "zarnok_version.h"
 
 namespace zarnok {
 

@@ -5,6 +5,7 @@
 // game's window to the front, restored from minimized, and ends at once; and every window of the
 // game fits the screen, title bar and all (CTest runs this on a screen of 1024 x 640).
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -96,9 +97,16 @@ void TestWindowManager::initTestCase() {
     if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
         QSKIP("needs openbox (scripts/debian-packages)");
     QVERIFY2(!windowManagerRuns(), "the display has a window manager already");
-    windowManager_.start(QStringLiteral("openbox"), {});
+    // Openbox announces itself on the root window first thing, then loads its settings and takes
+    // on the windows already there; a window mapped in between can be dropped and never shown.
+    // It runs the startup command once it is done with all that, as a desktop session has it.
+    QTemporaryDir folder;
+    const QString ready = folder.filePath(QStringLiteral("ready"));
+    windowManager_.start(QStringLiteral("openbox"),
+                         {QStringLiteral("--startup"), QStringLiteral("touch '%1'").arg(ready)});
     QVERIFY(windowManager_.waitForStarted());
-    QVERIFY(eventually(windowManagerRuns));
+    QVERIFY(eventually([&ready] { return QFileInfo::exists(ready); }));
+    QVERIFY(windowManagerRuns());
 }
 
 void TestWindowManager::cleanupTestCase() {

@@ -12,6 +12,9 @@
 #include "duel/duel_snapshot.h"
 #include "mat_fixture.h"
 
+// Declared before the first data column names it, or the compiler has already made its own.
+Q_DECLARE_METATYPE(zarnok::Opponent)
+
 using namespace zarnok;
 using namespace zarnok::test;
 
@@ -243,8 +246,6 @@ private slots:
         QVERIFY(!p.humanHolds(0) && !p.humanHolds(1) && !p.humanHolds(2));
     }
 };
-
-Q_DECLARE_METATYPE(zarnok::Opponent)
 
 QTEST_GUILESS_MAIN(ChallengerTest)
 #include "test_challenger.moc"
