@@ -78,7 +78,7 @@ void CheckLifePoints(GameMat& mat) {
 }
 
 bool isGameDecided(const GameMat& mat) {
-    return GameMat::number(mat.P1LabLifePts) <= 0 || GameMat::number(mat.P2LabLifePts) <= 0;
+    return mat.frmGameEnd.window->isVisible();
 }
 
 // The computer's turn that ended the game plays on to its end (the dialog does not stop it);
