@@ -36,6 +36,7 @@ bool fight(Board& board, Side attackerSide, int attacker, int defender) {
         destroy(board, attackerSide, a);
     }
     a.ready = false;  // a defender that survives may still attack: a click on it starts one
+    board.decided = board.myLife <= 0 || board.theirLife <= 0;
     return true;
 }
 

@@ -31,12 +31,15 @@ struct Board {
     qint64 myLife = 0, theirLife = 0;
     // The worth of the human's destroyed monsters less that of the computer's.
     qint64 destroyedWorth = 0;
+    // A battle's end check found a duelist at 0 or below: the game is over. Life points that a
+    // direct card took to 0 or below end nothing until then.
+    bool decided = false;
 };
 
 enum class Side { Computer, Human };
 
-// The battle of the game between the attacker and the defender. Returns false when it had no
-// outcome (a value is missing), and then changes nothing.
+// The battle of the game between the attacker and the defender, and the end check after it.
+// Returns false when it had no outcome (a value is missing), and then changes nothing.
 bool fight(Board& board, Side attackerSide, int attacker, int defender);
 
 // The first empty slot of a row, -1 when it is full.

@@ -124,7 +124,7 @@ void humanAnswers(Board& board, const std::vector<Fighter>& hand) {
         }
         board.theirs[slot] = card;
     }
-    for (int j = 0; j < 5 && board.myLife > 0; ++j) {
+    for (int j = 0; j < 5 && !board.decided; ++j) {
         const Fighter& attacker = board.theirs[j];
         if (!attacker.present || attacker.faceDown || !attacker.ready) {
             continue;
@@ -198,7 +198,6 @@ void TurnPlanner::place(Board& board, const TurnPlan& plan) const {
 double TurnPlanner::play(const World& world, const TurnPlan& plan) const {
     Board board = world.board;
     place(board, plan);
-    bool ended = false;
     for (const Attack& attack : plan.attacks) {
         Fighter& mine = board.mine[attack.mine];
         if (!mine.present || !board.theirs[attack.theirs].present ||
@@ -208,12 +207,11 @@ double TurnPlanner::play(const World& world, const TurnPlan& plan) const {
         mine.faceDown = false;
         model::fight(board, Side::Computer, attack.mine, attack.theirs);
         board.theirs[attack.theirs].target = false;
-        if (board.theirLife <= 0 || board.myLife <= 0) {
-            ended = true;
+        if (board.decided) {
             break;
         }
     }
-    if (!ended) {
+    if (!board.decided) {
         humanAnswers(board, world.hand);
     }
     double value =
@@ -222,10 +220,8 @@ double TurnPlanner::play(const World& world, const TurnPlan& plan) const {
     for (int i = 0; i < 5; ++i) {
         value += kPresence * (presence(board.mine[i]) - presence(board.theirs[i]));
     }
-    if (board.theirLife <= 0) {
-        value += kWin;
-    } else if (board.myLife <= 0) {
-        value -= kWin;
+    if (board.decided) {
+        value += board.theirLife <= 0 ? kWin : -kWin;
     }
     return value;
 }

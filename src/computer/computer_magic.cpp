@@ -4,7 +4,6 @@
 
 #include "computer/computer_values.h"
 #include "duel/deck_loader.h"
-#include "duel/game_end.h"
 #include "duel/game_mat.h"
 #include "engine/scheduler.h"
 #include "engine/timings.h"
@@ -20,9 +19,9 @@ constexpr int kCasketDiscards = 3;
 void computerPlayDirect(GameMat& mat, int slot, const char* cardName) {
     RevealComputerMagic(mat, slot);
     changeLifePoints(mat, *findDirectEffect(QLatin1String(cardName)), Caster::Computer);
+    // No end check here: the next battle's check finds a duelist at 0 or below, so a card that
+    // follows in the scan may still lift him back.
     discardComputerMagic(mat, slot, LogSelect::Yes);
-    // A game lost to a card ends as one lost in battle: the turn stops there.
-    CheckLifePoints(mat);
 }
 
 int findCasket(const GameMat& mat) {

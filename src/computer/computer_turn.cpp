@@ -65,7 +65,7 @@ void weighMonsters(GameMat& mat, Plan& plan) {
 
 // Direct cards are played as the scan meets them; the mass cards are only noted.
 void scanMagic(GameMat& mat, Plan& plan) {
-    for (int i = 0; i < 5 && !isGameDecided(mat); ++i) {
+    for (int i = 0; i < 5; ++i) {
         if (GameMat::isEmptySlot(mat.P2PicMagicZone[i])) {
             continue;
         }
@@ -173,8 +173,7 @@ void ComputerTurn(GameMat& mat) {
     mat.AiShared[kWeakCount] = static_cast<qint16>(weakCount(mat));
     weighMonsters(mat, plan);
     scanMagic(mat, plan);
-    // A direct card that decided the game ends the turn there.
-    if (isGameDecided(mat) || playMassCards(mat, plan)) {
+    if (playMassCards(mat, plan)) {
         return;
     }
     placeExtraCards(mat);

@@ -23,14 +23,23 @@ DuelKeeper::~DuelKeeper() {
 }
 
 // A step or a drag is about to start: the duel as it stands is the one to keep should the window
-// close before the game waits for input again.
+// close before the game waits for input again. A close is input: when none can arrive meanwhile
+// (on virtual time with none queued), the step runs out first and the duel is taken at rest,
+// when it is asked for.
 void DuelKeeper::leavingRest() {
+    if (mat_.scheduler.mayInputArrive())
+        keepAsItStands();
+    else
+        atRest_ = QJsonObject();
+}
+
+void DuelKeeper::keepAsItStands() {
     atRest_ = isDuelUnderway(mat_) ? takeSnapshot(mat_, &written_) : QJsonObject();
 }
 
 QJsonObject DuelKeeper::duelToKeep() {
     if (mat_.scheduler.isAtRest())
-        leavingRest();
+        keepAsItStands();
     return atRest_;
 }
 

@@ -25,6 +25,7 @@ public:
 
 private:
     void leavingRest();
+    void keepAsItStands();
 
     GameMat& mat_;
     QJsonObject atRest_;  // the duel as the game last waited for input

@@ -78,7 +78,7 @@ void CheckLifePoints(GameMat& mat) {
 }
 
 bool isGameDecided(const GameMat& mat) {
-    return mat.P1Life.points <= 0 || mat.P2Life.points <= 0;
+    return mat.frmGameEnd.window->isVisible();
 }
 
 // The computer's turn that ended the game plays on to its end (the dialog does not stop it);

@@ -12,8 +12,9 @@ class GameMat;
 // The computer scores when both sides are down. A game scores once: while the dialog is open,
 // further checks change nothing.
 void CheckLifePoints(GameMat& mat);
-// A side has no life points left: the running turn, effect or selection mode stops here, and
-// nothing changes the mat until "Continue".
+// An end check found a side with no life points left: the running turn fights no further battle,
+// and nothing changes the mat until "Continue". Life points at 0 or below alone decide nothing:
+// the computer's direct cards leave them for the next battle's check.
 bool isGameDecided(const GameMat& mat);
 
 // "Continue": a new game on a cleared mat with the same decks, names and scores.

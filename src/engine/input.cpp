@@ -129,6 +129,7 @@ bool dragAndDrop(Scheduler& scheduler, Control& source, Control* target) {
     if (!canDrag(source)) {
         return false;
     }
+    const Scheduler::WholeDrag whole(scheduler);
     startDrag(scheduler, source);
     if (target)
         drop(scheduler, source, *target);

@@ -36,8 +36,11 @@ void Scheduler::noteReacted() const {
 }
 
 void Scheduler::setDragSource(const Control* source) {
-    if (source && isAtRest() && restWatcher_)
+    if (source && isAtRest() && restWatcher_) {
+        heldDrag_ = wholeDrags_ == 0;
         restWatcher_();
+        heldDrag_ = false;
+    }
     dragSource_ = source;
 }
 

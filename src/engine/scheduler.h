@@ -39,6 +39,22 @@ public:
     bool isAtRest() const { return running_ == 0 && !dragSource_; }
     // Told just before the game leaves rest for an event or a drag.
     void setRestWatcher(std::function<void()> watcher);
+    // Asked as the game leaves rest: whether input may arrive before it is at rest again. A card
+    // the keys or a script pick up stays held between inputs; a whole drag and drop does not.
+    bool mayInputArrive() const { return heldDrag_ || isInputQueued(); }
+    // For the span of one input that drops and completes the drag it starts.
+    class WholeDrag {
+    public:
+        explicit WholeDrag(Scheduler& scheduler) : scheduler_(scheduler) {
+            ++scheduler_.wholeDrags_;
+        }
+        ~WholeDrag() { --scheduler_.wholeDrags_; }
+        WholeDrag(const WholeDrag&) = delete;
+        WholeDrag& operator=(const WholeDrag&) = delete;
+
+    private:
+        Scheduler& scheduler_;
+    };
 
     // Told of every input the game takes, just before it reacts (the duel recorder listens),
     // and of the end of a control's reaction to it.
@@ -51,6 +67,9 @@ public:
     const Control* dragSource() const { return dragSource_; }
     void setDragSource(const Control* source);
 
+    // Whether input may arrive while an event runs: always with a window and its user.
+    virtual bool isInputQueued() const { return true; }
+
     // Used by Timer only.
     virtual void startTimer(Timer& timer, int intervalMs) = 0;
     virtual void stopTimer(Timer& timer) = 0;
@@ -61,6 +80,8 @@ private:
     std::function<void()> restWatcher_;
     const Control* dragSource_ = nullptr;
     int running_ = 0;  // events running, nested in one another's pauses
+    int wholeDrags_ = 0;
+    bool heldDrag_ = false;  // a drag that stays under way between inputs is starting
     std::function<void()> reactedWatcher_;
 };
 

@@ -22,10 +22,9 @@ void VirtualScheduler::pause(double seconds) {
 void VirtualScheduler::advanceTo(qint64 untilMs) {
     const qint64 start = now_;
     while (true) {
-        if (now_ - start >= kIdleJumpMs && !isBusy()) {
-            jumpIdle(untilMs);
-            break;
-        }
+        // Idle past the first hour: the clock jumps to the next queued event, or to the end.
+        if (now_ - start >= kIdleJumpMs && !isGameTimerRunning())
+            jumpIdle(std::min(untilMs, nextEventDue()));
         if (!runNext(untilMs))
             break;
     }
@@ -68,6 +67,23 @@ bool VirtualScheduler::isLive(const Entry& entry) const {
     return !entry.timer || generations_.value(entry.timer) == entry.generation;
 }
 
+bool VirtualScheduler::isGameTimerRunning() const {
+    return std::any_of(queue_.begin(), queue_.end(), [this](const auto& item) {
+        return item.second.timer && !item.second.background && isLive(item.second);
+    });
+}
+
+bool VirtualScheduler::isInputQueued() const {
+    return nextEventDue() < kEndOfTimeMs;
+}
+
+qint64 VirtualScheduler::nextEventDue() const {
+    const auto event = std::find_if(queue_.begin(), queue_.end(), [](const auto& item) {
+        return !item.second.timer && !item.second.background;
+    });
+    return event == queue_.end() ? kEndOfTimeMs : event->first.first;
+}
+
 bool VirtualScheduler::isBusy() const {
     return std::any_of(queue_.begin(), queue_.end(), [this](const auto& item) {
         return !item.second.background && isLive(item.second);
@@ -79,13 +95,15 @@ void VirtualScheduler::setDeadline(std::optional<qint64> atMs, qint64 maxEvents)
     eventsLeft_ = maxEvents;
 }
 
-// The clock moves to `untilMs` and the background moves along with it, untouched.
+// The clock moves to `untilMs` and the background moves along with it, untouched; queued events
+// keep their times.
 void VirtualScheduler::jumpIdle(qint64 untilMs) {
     const qint64 shift = untilMs - now_;
     std::map<Key, Entry> shifted;
     for (auto& [key, entry] : queue_) {
         if (isLive(entry))
-            shifted.emplace(Key{key.first + shift, key.second}, std::move(entry));
+            shifted.emplace(Key{key.first + (entry.background ? shift : 0), key.second},
+                            std::move(entry));
     }
     queue_ = std::move(shifted);
     now_ = untilMs;

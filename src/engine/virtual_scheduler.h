@@ -21,8 +21,9 @@ public:
     struct DeadlinePassed {
         qint64 atMs;
     };
-    // Past this much virtual time with nothing but background work queued, a pause jumps to its
-    // end: the background (the music, the scrolling title) resumes where it stood.
+    // Past this much virtual time with no game timer running, a pause jumps to the next queued
+    // event or to its end: the background (the music, the scrolling title) resumes where it
+    // stood.
     static constexpr qint64 kIdleJumpMs = 3600 * 1000;
     // The clock's end, far from any overflow of what is added to it.
     static constexpr qint64 kEndOfTimeMs = qint64{1} << 60;
@@ -41,6 +42,8 @@ public:
     void advanceTo(qint64 untilMs);
     // Whether anything but background work is queued: a game timer runs or an event is due.
     bool isBusy() const;
+    // On virtual time, input comes only as a queued event.
+    bool isInputQueued() const override;
 
     // Nothing may fall due after `atMs`, nor may more than `maxEvents` run before then; nullopt
     // lifts the deadline. Breaking it throws DeadlinePassed.
@@ -59,6 +62,8 @@ private:
     bool runNext(qint64 limitMs);
     void runTimer(Timer& timer, qint64 due, quint64 generation);
     bool isLive(const Entry& entry) const;
+    bool isGameTimerRunning() const;
+    qint64 nextEventDue() const;  // kEndOfTimeMs when none is queued
     void jumpIdle(qint64 untilMs);
 
     qint64 now_ = 0;

@@ -86,10 +86,14 @@ void restoreSlotsAfterFang(GameMat& mat, int i) {
     HideEmptySlotAttackControls(mat, i);
 }
 
-// Ending a mode uses its magic card up, unless the mat is being cleared anyway.
+// Ending a mode uses its magic card up, unless the mat is being cleared anyway. The magic cards
+// beside the casket may be initiated again.
 void leaveMerryCasket(GameMat& mat, bool useCard) {
     leaveMode(mat, mat.PicMerryCasket, mat.Shape1);
     mat.P1PicGraveyard->setDrop(DropMode::None);
+    for (int i = 0; i < 5; ++i) {
+        mat.P1CmdInitiate[i]->setEnabled(!GameMat::isEmptySlot(mat.P1PicMagicZone[i]));
+    }
     if (useCard)
         logAndDiscardActivatedCard(mat, mat.ActiveMagicSlot);
 }
@@ -108,7 +112,11 @@ void leaveTwinFangStrike(GameMat& mat, bool useCard) {
 
 }  // namespace
 
+// No other magic card may be initiated while the casket selects.
 void StartMerryCasket(GameMat& mat, int slot) {
+    for (Control* initiate : mat.P1CmdInitiate) {
+        initiate->setEnabled(false);
+    }
     enterMode(mat, slot, mat.PicMerryCasket, 3000, 3480);
 }
 

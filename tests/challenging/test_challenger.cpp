@@ -21,7 +21,20 @@ using namespace zarnok::test;
 namespace {
 
 // The rows of the test collection.
-enum Row { kTitan, kDrake, kPaladin, kGriffin, kBoar, kSprite, kMoth, kWisp, kPit, kFiller };
+enum Row {
+    kTitan,
+    kDrake,
+    kPaladin,
+    kGriffin,
+    kBoar,
+    kSprite,
+    kMoth,
+    kWisp,
+    kPit,
+    kEmberfall,
+    kTonic,
+    kFiller
+};
 
 Deck collection() {
     Deck deck{
@@ -29,7 +42,8 @@ Deck collection() {
         card(QStringLiteral("Paladin"), 2000, 1500), card(QStringLiteral("Griffin"), 1900, 1300),
         card(QStringLiteral("Boar"), 1800, 850),     card(QStringLiteral("Sprite"), 500, 100),
         card(QStringLiteral("Moth"), 400, 100),      card(QStringLiteral("Wisp"), 150, 1450),
-        magic(QStringLiteral("Umbral_Pit"))};
+        magic(QStringLiteral("Umbral_Pit")),         magic(QStringLiteral("Emberfall")),
+        magic(QStringLiteral("Azure Tonic"))};
     for (const CardRow& weak : weakDeck(20)) {
         deck.push_back(weak);
     }
@@ -232,6 +246,40 @@ private slots:
             p->playTurn();
             QCOMPARE(p->computerMonsters(), fielded);
         }
+    }
+
+    // Both opponents leave the end check to the battles: Emberfall takes the human from 500 to
+    // -300 and the game goes on, through an Azure Tonic that lifts him back, or into a battle
+    // whose check ends the game.
+    void directCardsLeaveTheCheckToABattle_data() {
+        QTest::addColumn<Opponent>("opponent");
+        QTest::addColumn<bool>("tonic");
+        QTest::addColumn<qint64>("life");
+        QTest::addColumn<bool>("ended");
+        for (const Opponent opponent : {Opponent::Classic, Opponent::Challenging}) {
+            const char* name = opponent == Opponent::Classic ? "classic" : "challenging";
+            QTest::addRow("%s, tonic", name) << opponent << true << qint64(100) << false;
+            QTest::addRow("%s, battle", name) << opponent << false << qint64(-300 - 2000) << true;
+        }
+    }
+    void directCardsLeaveTheCheckToABattle() {
+        QFETCH(Opponent, opponent);
+        QFETCH(bool, tonic);
+        QFETCH(qint64, life);
+        QFETCH(bool, ended);
+        Position p(opponent);
+        p.mat.P1LabLifePts->setCaption(QStringLiteral("500"));
+        p.computerMagic(0, kEmberfall);
+        if (tonic) {
+            p.computerMagic(1, kTonic);
+        } else {
+            p.human(0, kSprite);
+            p.computer(0, kDrake);
+        }
+        p.playTurn();
+        QCOMPARE(p.humanLife(), life);
+        QCOMPARE(p.mat.frmGameEnd.window->isVisible(), ended);
+        QCOMPARE(p.mat.LabP2Score->caption(), ended ? QStringLiteral("1") : QStringLiteral("0"));
     }
 
     // The human's row far outweighs the computer's: Challenging sweeps it.

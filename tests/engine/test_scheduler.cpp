@@ -142,6 +142,26 @@ private slots:
         QCOMPARE(ticks, int((VirtualScheduler::kIdleJumpMs + 1e9 + 60000) / 60000));
     }
 
+    // An event queued far ahead keeps the clock stepping through the first hour only: then it
+    // jumps to the event, which runs at its time, and on to the pause's end.
+    void aLongIdleWaitJumpsToTheNextEvent() {
+        VirtualScheduler time;
+        Timer music(time, QStringLiteral("music"), nullptr);
+        music.setBackground(true);
+        int ticks = 0;
+        music.onTick = [&] { ++ticks; };
+        music.setInterval(60 * 1000);
+        qint64 ranAt = -1;
+        time.postAfter(qint64(1e9), [&] { ranAt = time.elapsedMs(); });
+        QVERIFY(time.isInputQueued());
+        time.pause(2e6);
+        QCOMPARE(ranAt, qint64(1e9));
+        QCOMPARE(time.elapsedMs(), qint64(2e9));
+        QVERIFY(!time.isInputQueued());
+        QVERIFY2(ticks <= int(2 * VirtualScheduler::kIdleJumpMs / 60000),
+                 qPrintable(QString::number(ticks)));
+    }
+
     // However long a pause, the clock stops at its end instead of running over.
     void pausesBeyondAnyClockStopAtItsEnd() {
         VirtualScheduler time;
