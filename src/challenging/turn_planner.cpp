@@ -331,21 +331,22 @@ bool TurnPlanner::exposes(const TurnPlan& plan) const {
     return false;
 }
 
-// The plan fields only the hand's strongest monsters: none left in the hand is worth more than
-// one fielded.
+// Each monster the plan fields is the hand's strongest in its mode: no monster left in the hand
+// has a higher attack than one fielded face up, nor a higher defence than one fielded face down.
 bool TurnPlanner::strongestFirst(const TurnPlan& plan) const {
-    qint64 weakestFielded = std::numeric_limits<qint64>::max();
+    const auto fielded = [&plan](int j) {
+        return std::any_of(plan.placements.begin(), plan.placements.end(),
+                           [j](const Placement& p) { return p.handSlot == j; });
+    };
     for (const Placement& placement : plan.placements) {
-        weakestFielded =
-            std::min(weakestFielded, fighterOf(seen_.hand[placement.handSlot]).worth());
-    }
-    for (int j = 0; j < 5; ++j) {
-        const SeenCard& card = seen_.hand[j];
-        const bool fielded = std::any_of(plan.placements.begin(), plan.placements.end(),
-                                         [j](const Placement& p) { return p.handSlot == j; });
-        if (card.present && !card.magic && card.usable && !fielded &&
-            fighterOf(card).worth() > weakestFielded) {
-            return false;
+        const SeenCard& chosen = seen_.hand[placement.handSlot];
+        for (int j = 0; j < 5; ++j) {
+            const SeenCard& card = seen_.hand[j];
+            const bool stronger = placement.faceUp ? card.attack > chosen.attack
+                                                   : card.defense > chosen.defense;
+            if (card.present && !card.magic && card.usable && !fielded(j) && stronger) {
+                return false;
+            }
         }
     }
     return true;
