@@ -18,7 +18,7 @@ using model::Side;
 constexpr int kWorlds = 16;
 // A destroyed monster counts for this much of its worth besides the life points.
 constexpr double kMonsterWeight = 0.15;
-// The human attacks a card back he has never seen with a monster this strong.
+// The sensible human attacks a card back he has never seen with a monster this strong.
 constexpr qint64 kBoldAttack = 2000;
 // A monster still on the mat after the human's answer counts for this much of its worth above
 // kBaseWorth: it may fight in the turns to come.
@@ -89,7 +89,7 @@ Fighter unseenFighter(const std::pair<qint64, qint64>& card, bool faceDown) {
     fighter.faceDown = faceDown;
     fighter.attack = card.first;
     fighter.defense = card.second;
-    fighter.ready = !faceDown;
+    fighter.ready = true;
     return fighter;
 }
 
@@ -97,9 +97,15 @@ double presence(const Fighter& fighter) {
     return fighter.present ? static_cast<double>(fighter.worth()) - kBaseWorth : 0.0;
 }
 
-// The strongest face-up computer monster the human's attacker beats, else with a strong
-// attacker the first card back; -1 for none.
-int humanTarget(const Board& board, const Fighter& attacker) {
+// How the human may answer. Each of his monsters may attack, a face-down one turned to attack
+// mode first. The sensible human attacks the strongest face-up computer monster his attacker
+// beats, else a card back with a strong attacker; the bold one attacks card backs with any
+// monster, the strongest attackers first, before what he sees he beats.
+enum class Reply { Sensible, Bold };
+constexpr std::array kReplies{Reply::Sensible, Reply::Bold};
+
+// The strongest face-up computer monster the attacker beats; -1 for none.
+int beatenTarget(const Board& board, const Fighter& attacker) {
     int target = -1;
     for (int k = 0; k < 5; ++k) {
         const Fighter& mine = board.mine[k];
@@ -108,15 +114,30 @@ int humanTarget(const Board& board, const Fighter& attacker) {
             target = k;
         }
     }
-    for (int k = 0; k < 5 && target < 0 && attacker.attack >= kBoldAttack; ++k) {
-        target = board.mine[k].present && board.mine[k].faceDown ? k : -1;
-    }
     return target;
 }
 
-// The human's turn as a sensible player takes it: his strongest monsters first, each in the
-// mode of its better value, then every face-up monster attacks.
-void humanAnswers(Board& board, const std::vector<Fighter>& hand) {
+int cardBack(const Board& board) {
+    for (int k = 0; k < 5; ++k) {
+        if (board.mine[k].present && board.mine[k].faceDown) {
+            return k;
+        }
+    }
+    return -1;
+}
+
+int humanTarget(const Board& board, const Fighter& attacker, Reply reply) {
+    if (reply == Reply::Bold) {
+        const int back = cardBack(board);
+        return back >= 0 ? back : beatenTarget(board, attacker);
+    }
+    const int target = beatenTarget(board, attacker);
+    return target < 0 && attacker.attack >= kBoldAttack ? cardBack(board) : target;
+}
+
+// The human's turn: his strongest monsters fielded first, then his monsters attack, the
+// strongest first.
+void humanAnswers(Board& board, const std::vector<Fighter>& hand, Reply reply) {
     for (const Fighter& card : hand) {
         const int slot = model::firstEmpty(board.theirs);
         if (slot < 0) {
@@ -124,13 +145,18 @@ void humanAnswers(Board& board, const std::vector<Fighter>& hand) {
         }
         board.theirs[slot] = card;
     }
-    for (int j = 0; j < 5 && !board.decided; ++j) {
-        const Fighter& attacker = board.theirs[j];
-        if (!attacker.present || attacker.faceDown || !attacker.ready) {
+    std::array<int, 5> order{0, 1, 2, 3, 4};
+    std::stable_sort(order.begin(), order.end(), [&board](int a, int b) {
+        return board.theirs[a].attack > board.theirs[b].attack;
+    });
+    for (const int j : order) {
+        Fighter& attacker = board.theirs[j];
+        if (board.decided || !attacker.present || !attacker.ready || !attacker.usable) {
             continue;
         }
-        const int target = humanTarget(board, attacker);
+        const int target = humanTarget(board, attacker, reply);
         if (target >= 0) {
+            attacker.faceDown = false;
             model::fight(board, Side::Human, j, target);
         }
     }
@@ -144,7 +170,7 @@ TurnPlanner::TurnPlanner(const Observation& seen, const std::array<bool, 5>& fou
         start_.mine[i] = fighterOf(seen.mine[i]);
         start_.theirs[i] = fighterOf(seen.theirs[i]);
         start_.theirs[i].target = seen.theirs[i].present && seen.theirAttackable[i];
-        start_.theirs[i].ready = seen.theirs[i].present && !seen.theirs[i].faceDown;
+        start_.theirs[i].ready = seen.theirs[i].present;
     }
     start_.myLife = seen.myLife;
     start_.theirLife = seen.theirLife;
@@ -195,6 +221,21 @@ void TurnPlanner::place(Board& board, const TurnPlan& plan) const {
     }
 }
 
+// The life points both sides lost, the monsters they lost and those still standing.
+double TurnPlanner::value(const Board& board) const {
+    double value =
+        static_cast<double>((start_.theirLife - board.theirLife) - (start_.myLife - board.myLife)) +
+        kMonsterWeight * static_cast<double>(board.destroyedWorth);
+    for (int i = 0; i < 5; ++i) {
+        value += kPresence * (presence(board.mine[i]) - presence(board.theirs[i]));
+    }
+    if (board.decided) {
+        value += board.theirLife <= 0 ? kWin : -kWin;
+    }
+    return value;
+}
+
+// The plan played out, then the human's answer that hurts the computer most.
 double TurnPlanner::play(const World& world, const TurnPlan& plan) const {
     Board board = world.board;
     place(board, plan);
@@ -208,22 +249,16 @@ double TurnPlanner::play(const World& world, const TurnPlan& plan) const {
         model::fight(board, Side::Computer, attack.mine, attack.theirs);
         board.theirs[attack.theirs].target = false;
         if (board.decided) {
-            break;
+            return value(board);
         }
     }
-    if (!board.decided) {
-        humanAnswers(board, world.hand);
+    double worst = std::numeric_limits<double>::infinity();
+    for (const Reply reply : kReplies) {
+        Board answered = board;
+        humanAnswers(answered, world.hand, reply);
+        worst = std::min(worst, value(answered));
     }
-    double value =
-        static_cast<double>((start_.theirLife - board.theirLife) - (start_.myLife - board.myLife)) +
-        kMonsterWeight * static_cast<double>(board.destroyedWorth);
-    for (int i = 0; i < 5; ++i) {
-        value += kPresence * (presence(board.mine[i]) - presence(board.theirs[i]));
-    }
-    if (board.decided) {
-        value += board.theirLife <= 0 ? kWin : -kWin;
-    }
-    return value;
+    return worst;
 }
 
 double TurnPlanner::score(const TurnPlan& plan) const {
@@ -263,8 +298,61 @@ std::vector<TurnPlan> TurnPlanner::placementChoices(Phase phase) const {
     return choices;
 }
 
+// A battle the computer surely loses: the human monster's value is known and beats the attacker.
+bool TurnPlanner::sureLoss(const Board& board, const Attack& attack) const {
+    const SeenCard& defender = seen_.theirs[attack.theirs];
+    return defender.present && defender.known &&
+           (defender.faceDown ? defender.defense : defender.attack) >
+               board.mine[attack.mine].attack;
+}
+
+// A monster fielded face up where a face-up human monster beats it, unless the plan's attacks
+// surely destroy that monster first.
+bool TurnPlanner::exposes(const TurnPlan& plan) const {
+    Board placed = start_;
+    place(placed, plan);
+    for (int j = 0; j < 5; ++j) {
+        const SeenCard& threat = seen_.theirs[j];
+        const bool destroyed = std::any_of(plan.attacks.begin(), plan.attacks.end(), [&](auto a) {
+            return a.theirs == j && placed.mine[a.mine].attack > threat.attack;
+        });
+        if (!threat.present || threat.faceDown || destroyed) {
+            continue;
+        }
+        for (const Placement& placement : plan.placements) {
+            const SeenCard& card = seen_.hand[placement.handSlot];
+            if (placement.faceUp && card.attack < threat.attack) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Each monster the plan fields is the hand's strongest in its mode: no monster left in the hand
+// has a higher attack than one fielded face up, nor a higher defence than one fielded face down.
+bool TurnPlanner::strongestFirst(const TurnPlan& plan) const {
+    const auto fielded = [&plan](int j) {
+        return std::any_of(plan.placements.begin(), plan.placements.end(),
+                           [j](const Placement& p) { return p.handSlot == j; });
+    };
+    for (const Placement& placement : plan.placements) {
+        const SeenCard& chosen = seen_.hand[placement.handSlot];
+        for (int j = 0; j < 5; ++j) {
+            const SeenCard& card = seen_.hand[j];
+            const bool stronger = placement.faceUp ? card.attack > chosen.attack
+                                                   : card.defense > chosen.defense;
+            if (card.present && !card.magic && card.usable && !fielded(j) && stronger) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 // Attacks one at a time, each the one that raises the plan's worth most, while any does.
-void TurnPlanner::addAttacks(TurnPlan& plan, double& planScore, bool mustAct) const {
+void TurnPlanner::addAttacks(TurnPlan& plan, double& planScore, bool mustAct,
+                             bool allowGifts) const {
     Board placed = start_;
     place(placed, plan);
     std::array<bool, 5> used = fought_;
@@ -277,7 +365,7 @@ void TurnPlanner::addAttacks(TurnPlan& plan, double& planScore, bool mustAct) co
                 continue;
             }
             for (int j = 0; j < 5; ++j) {
-                if (!placed.theirs[j].target) {
+                if (!placed.theirs[j].target || (!allowGifts && sureLoss(placed, {k, j}))) {
                     continue;
                 }
                 TurnPlan more = plan;
@@ -298,15 +386,30 @@ void TurnPlanner::addAttacks(TurnPlan& plan, double& planScore, bool mustAct) co
     }
 }
 
+// Gifts (a sure loss, a monster fielded face up in front of a stronger one) only when no other
+// plan does what the phase asks.
 TurnPlan TurnPlanner::best(Phase phase, bool mustAct) const {
+    if (auto plan = bestPlan(phase, mustAct, false)) {
+        return *plan;
+    }
+    return bestPlan(phase, mustAct, true).value_or(TurnPlan{});
+}
+
+// With `mustAct` the plan fields a monster or attacks; a turn that moves only because it must
+// fields the hand's strongest monsters, never a weaker one in their place.
+std::optional<TurnPlan> TurnPlanner::bestPlan(Phase phase, bool mustAct, bool allowGifts) const {
     std::optional<TurnPlan> best;
     double bestScore = -std::numeric_limits<double>::infinity();
     for (TurnPlan& plan : placementChoices(phase)) {
+        if (mustAct && !strongestFirst(plan)) {
+            continue;
+        }
         double value = score(plan);
         if (phase != Phase::Placing) {
-            addAttacks(plan, value, mustAct && plan.placements.empty());
+            addAttacks(plan, value, mustAct && plan.placements.empty(), allowGifts);
         }
-        if (mustAct && plan.placements.empty() && plan.attacks.empty()) {
+        if ((mustAct && plan.placements.empty() && plan.attacks.empty()) ||
+            (!allowGifts && exposes(plan))) {
             continue;
         }
         if (value > bestScore) {
@@ -314,7 +417,7 @@ TurnPlan TurnPlanner::best(Phase phase, bool mustAct) const {
             best = std::move(plan);
         }
     }
-    return best.value_or(TurnPlan{});
+    return best;
 }
 
 }  // namespace zarnok

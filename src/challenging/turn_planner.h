@@ -4,10 +4,12 @@
 // face-down monsters, the hand he will hold next turn) is sampled from the cards not yet seen,
 // a fixed number of times, from a seed made of the position alone. Each candidate turn (which
 // monsters of the hand to field and how, which attacks to make) is played out in every sample,
-// followed by the human's answer: he fields his strongest monsters and attacks what he sees he
-// beats, and a card back with a strong monster. The turn with the best average is chosen.
+// followed by the human's answer: he fields his strongest monsters and attacks, face-down
+// monsters turned, either what he sees he beats or boldly the card backs, whichever hurts the
+// computer more in that sample. The turn with the best average is chosen.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "challenging/duel_model.h"
@@ -38,7 +40,8 @@ public:
     TurnPlanner(const Observation& seen, const std::array<bool, 5>& fought = {});
 
     // The best plan for the phase; with `mustAct` it fields a monster or attacks, whatever it
-    // costs.
+    // costs. It gives nothing away (attacks a monster known to be stronger, fields a monster
+    // face up before a stronger face-up one) unless no other plan is left.
     TurnPlan best(Phase phase, bool mustAct = false) const;
 
 private:
@@ -50,9 +53,14 @@ private:
     void sampleWorlds();
     void place(model::Board& board, const TurnPlan& plan) const;
     double score(const TurnPlan& plan) const;
+    double value(const model::Board& board) const;
     double play(const World& world, const TurnPlan& plan) const;
     std::vector<TurnPlan> placementChoices(Phase phase) const;
-    void addAttacks(TurnPlan& plan, double& planScore, bool mustAct) const;
+    bool sureLoss(const model::Board& board, const Attack& attack) const;
+    bool exposes(const TurnPlan& plan) const;
+    bool strongestFirst(const TurnPlan& plan) const;
+    void addAttacks(TurnPlan& plan, double& planScore, bool mustAct, bool allowGifts) const;
+    std::optional<TurnPlan> bestPlan(Phase phase, bool mustAct, bool allowGifts) const;
 
     const Observation& seen_;
     std::array<bool, 5> fought_;

@@ -6,6 +6,7 @@
 // API; a bare decode of the same picture bytes), and the peak memory of each. Then the rate of
 // headless duels on the default collection beside the share of picture decoding in it.
 
+#include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -142,6 +143,21 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Measures the card database against its floor, the rate of headless duels "
+                       "and the Challenging opponent's thinking per turn. Takes no arguments."));
+    parser.addHelpOption();
+    if (!parser.parse(app.arguments()) || !parser.positionalArguments().isEmpty()) {
+        QTextStream(stderr) << (parser.errorText().isEmpty() ? QStringLiteral("unexpected argument")
+                                                             : parser.errorText())
+                            << "\n"
+                            << parser.helpText();
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        parser.showHelp(0);
+    }
     QTextStream out(stdout);
     out << "cards   LoadDecks ms (floor, ratio)     peak MB (floor)    ShowCardPicture ms "
            "(decode, ratio)\n";

@@ -15,7 +15,6 @@ namespace {
 constexpr qint64 kWeakCard = 1000;    // hand monsters the casket throws away
 constexpr int kShowCard = 0;          // the magic slot menu's item
 constexpr double kSettle = 0.2;       // lets the Twin-Fang cleanup timer tick
-constexpr int kPatience = 3;          // turns without any change before it attacks at a loss
 constexpr int kFaceDownItem = 1;      // the monster slot menu's "Defence Mode"
 constexpr qint64 kBoldAttack = 2000;  // a fair player attacks an unseen card only this strong
 
@@ -37,6 +36,12 @@ std::optional<HumanStyle> humanStyleFromName(const QString& name) {
         return HumanStyle::Fair;
     if (name == QLatin1String("passive"))
         return HumanStyle::Passive;
+    if (name == QLatin1String("lookahead"))
+        return HumanStyle::Lookahead;
+    if (name == QLatin1String("patient"))
+        return HumanStyle::Patient;
+    if (name == QLatin1String("bait"))
+        return HumanStyle::Bait;
     return std::nullopt;
 }
 
@@ -55,9 +60,9 @@ void HumanPolicy::playTurn() {
         activateMagic();
     }
     if (!gameOver()) {
-        style_ == HumanStyle::Fair ? fairAttack() : attack();
+        cunning() ? cunningAttack() : style_ == HumanStyle::Fair ? fairAttack() : attack();
     }
-    if (!gameOver() && makeRoom()) {
+    if (!gameOver() && style_ != HumanStyle::Patient && makeRoom()) {
         placeCards();
     }
 }
@@ -85,11 +90,11 @@ void HumanPolicy::placeCards() {
 
 void HumanPolicy::placeMonster(int i) {
     Control* hand = mat_.P1PicCard[i];
-    if (!input::canDrag(*hand)) {
-        return;
-    }
     const int row = mat_.P1HandRow[i];
     const bool magic = mat_.isMagic(mat_.P1Deck, row);
+    if (!input::canDrag(*hand) || (!magic && !fields(i))) {
+        return;
+    }
     Control* target = firstEmpty(magic ? mat_.P1PicMagicZone : mat_.P1PicMonsterZone);
     if (!target || !input::dragAndDrop(mat_.scheduler, *hand, target) || magic ||
         style_ == HumanStyle::Peek) {
@@ -97,7 +102,7 @@ void HumanPolicy::placeMonster(int i) {
     }
     const auto attack = mat_.cardNumber(mat_.P1Deck, row, column::kAttack).value_or(0);
     const auto defense = mat_.cardNumber(mat_.P1Deck, row, column::kDefense).value_or(0);
-    if (style_ == HumanStyle::Passive || defense > attack) {
+    if (style_ == HumanStyle::Passive || cunning() || defense > attack) {
         dialogs_.setMenuChoice(kFaceDownItem);
         input::mouseDown(mat_.scheduler, *target, 2);
         dialogs_.setMenuChoice(-1);

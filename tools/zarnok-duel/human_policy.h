@@ -9,6 +9,7 @@
 
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace zarnok {
 
@@ -17,8 +18,13 @@ class ScriptDialogs;
 // Peek reads the values of the computer's face-down monsters; fair sees only what a person
 // sees (face-down computer monsters are card backs), fields each monster in the mode of its
 // larger value and attacks an unseen card only with a strong one; passive lays every card face
-// down and never attacks nor plays magic.
-enum class HumanStyle { Peek, Fair, Passive };
+// down and never attacks nor plays magic. The cunning ones see what fair sees and keep their
+// monsters face down, turning one to attack mode just before it attacks: lookahead fields only
+// monsters stronger than the computer's average unseen card and attacks where it gains on
+// average over the cards it has not seen; patient fields only strong monsters, attacks only
+// what it surely beats and otherwise passes; bait fields everything and attacks a card back with
+// any fair attacker.
+enum class HumanStyle { Peek, Fair, Passive, Lookahead, Patient, Bait };
 std::optional<HumanStyle> humanStyleFromName(const QString& name);
 
 class HumanPolicy {
@@ -31,6 +37,10 @@ public:
     int activations() const { return activations_; }
 
 private:
+    // Turns without any change before it gives something up: attacks at a loss, or, for the
+    // cunning ones, fields a monster it would rather keep.
+    static constexpr int kPatience = 3;
+
     bool gameOver() const;
     void placeCards();
     void placeMonster(int handSlot);
@@ -41,6 +51,13 @@ private:
     void attack();
     bool makeRoom();
     bool hasStrongerHandMonster() const;
+    bool cunning() const;
+    bool fields(int handSlot) const;
+    void cunningAttack();
+    int cunningTarget(qint64 attack) const;
+    double expectedGain(qint64 attack, int target) const;
+    std::vector<std::pair<qint64, qint64>> unseenComputerCards() const;
+    double unseenWorth() const;
 
     std::optional<qint64> humanValue(int slot) const;
     std::optional<qint64> computerValue(int slot) const;

@@ -45,7 +45,8 @@ int main(int argc, char* argv[]) {
                                       QStringLiteral("NAME"), QStringLiteral("classic"));
     const QCommandLineOption human(
         QStringLiteral("human"),
-        QStringLiteral("The autoplay's human: peek (reads face-down cards), fair or passive."),
+        QStringLiteral("The autoplay's human: peek (reads face-down cards), fair, passive, "
+                       "lookahead, patient or bait."),
         QStringLiteral("POLICY"), QStringLiteral("peek"));
     parser.addOptions(
         {appDir, db, seed, autoplay, monkey, checkScores, savedDuel, opponent, human});
