@@ -6,6 +6,7 @@
 #include <QGraphicsObject>
 #include <QHash>
 #include <QPointer>
+#include <QTimer>
 #include <memory>
 #include <utility>
 
@@ -287,14 +288,47 @@ void expose(const ExposedWindow& window) {
     window.view->setAccessibleName(window.name);
 }
 
+void tellFocus(QObject* item) {
+    if (!item || !registry().objects.contains(item) || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(item, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+QObject* keyFocusItem(const GameMat& mat, const ExposedWindow& window) {
+    return dynamic_cast<QGraphicsObject*>(window.scene->itemFor(mat.keyFocus.focus()));
+}
+
+// The mat's view gets the keys back (a pop-up menu or the battle window closed): the reader
+// goes back to the control the keyboard's frame stands on, not to the mat as a whole.
+class FocusReturn : public QObject {
+public:
+    FocusReturn(const GameMat& mat, const ExposedWindow& window)
+        : QObject(window.view), mat_(mat), window_(window) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, this, [this] { tellFocus(keyFocusItem(mat_, window_)); });
+        return false;
+    }
+
+private:
+    const GameMat& mat_;
+    ExposedWindow window_;
+};
+
 void followKeyFocus(GameMat& mat, const ExposedWindow& window) {
-    QObject::connect(&mat.keyFocus, &KeyFocus::changed, window.view, [&mat, window] {
-        auto* item = dynamic_cast<QGraphicsObject*>(window.scene->itemFor(mat.keyFocus.focus()));
-        if (!item || !QAccessible::isActive())
-            return;
-        QAccessibleEvent event(item, QAccessible::Focus);
-        QAccessible::updateAccessibility(&event);
-    });
+    QObject::connect(&mat.keyFocus, &KeyFocus::changed, window.view,
+                     [&mat, window] { tellFocus(keyFocusItem(mat, window)); });
+    window.view->installEventFilter(new FocusReturn(mat, window));
+}
+
+// In the battle window and the game-end dialog the keys go from button to button.
+void followButtonFocus(const ExposedWindow& window) {
+    QObject::connect(
+        window.scene, &QGraphicsScene::focusItemChanged, window.view,
+        [](QGraphicsItem* item) { tellFocus(item ? item->toGraphicsObject() : nullptr); });
 }
 
 void showNotice(Announcer* news, TwipsView* view, const QString& line) {
@@ -334,6 +368,8 @@ void installAccessibility(GameMat& mat, const QList<ExposedWindow>& windows, QWi
     for (const ExposedWindow& window : windows)
         expose(window);
     followKeyFocus(mat, windows.first());
+    for (const ExposedWindow& window : windows.mid(1))
+        followButtonFocus(window);
     addNews(mat, windows.first(), owner);
 }
 
