@@ -22,6 +22,7 @@
 #include "app/user_data_folder.h"
 #include "engine/player_files.h"
 #include "engine/qt_scheduler.h"
+#include "ui/accessibility.h"
 #include "ui/qt_audio_device.h"
 #include "zarnok_version.h"
 
@@ -100,6 +101,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(ZARNOK_VERSION));
     answerHelpOrVersion(argc, argv);
     QApplication app(argc, argv);
+    zarnok::installAccessibilityFactory();
     QApplication::setDesktopFileName(QStringLiteral(ZARNOK_APP_ID));
     QApplication::setWindowIcon(zarnok::gameIcon());
     // A second start, whatever it asks for, brings the running game to the front and ends.

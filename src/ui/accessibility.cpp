@@ -6,6 +6,7 @@
 #include <QGraphicsObject>
 #include <QHash>
 #include <QPointer>
+#include <QTimer>
 #include <memory>
 #include <utility>
 
@@ -25,9 +26,14 @@ using Kind = Control::Kind;
 
 struct Exposed {
     TwipsView* view = nullptr;
-    Control* control = nullptr;  // none: the view itself, or the news line
-    QList<QObject*> children;    // of a view
+    Control* control = nullptr;  // none: the view itself, the news line or a notice
+    QList<QObject*> children;    // of a view, or of the news line: its notices
+    QString notice;              // what a notice says
 };
+
+// Notices kept under the news line, so that a screen reader still finds the ones it has not
+// read yet when a turn brings many at once.
+constexpr qsizetype kNoticesKept = 64;
 
 // What the factory knows: every object it answers for. One mat per program.
 struct Registry {
@@ -102,7 +108,8 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
             return spokenName(*registry().mat, control_);
-        if (t == QAccessible::Description)
+        // A card slot's tooltip is its card, which the name already says in words.
+        if (t == QAccessible::Description && control_.kind() != Kind::PictureBox)
             return control_.tooltip();
         return {};
     }
@@ -149,13 +156,46 @@ private:
     Control& control_;
 };
 
-// The line that says what just happened on the mat.
+// The line that says what just happened on the mat: the mat's status bar. Each announcement
+// appears under it as a notice of its own, which screen readers read as it appears, in turn.
 class NewsAccessible : public LeafAccessible {
 public:
     NewsAccessible(Announcer* news, TwipsView* view) : LeafAccessible(news, view) {}
     QAccessible::Role role() const override { return QAccessible::StatusBar; }
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name ? static_cast<Announcer*>(object())->last() : QString();
+    }
+    QAccessible::State state() const override { return {}; }
+    QRect rect() const override { return {}; }
+
+    int childCount() const override { return static_cast<int>(notices().size()); }
+    QAccessibleInterface* child(int index) const override {
+        return index >= 0 && index < notices().size()
+                   ? QAccessible::queryAccessibleInterface(notices()[index])
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child ? static_cast<int>(notices().indexOf(child->object())) : -1;
+    }
+
+private:
+    const QList<QObject*>& notices() const { return registry().objects[object()].children; }
+};
+
+// One announcement, as it was made: a later one never changes what it says.
+class NoticeAccessible : public QAccessibleObject {
+public:
+    explicit NoticeAccessible(QObject* notice) : QAccessibleObject(notice) {}
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(object()->parent());
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? registry().objects.value(object()).notice : QString();
     }
     QAccessible::State state() const override { return {}; }
     QRect rect() const override { return {}; }
@@ -189,7 +229,11 @@ private:
     const QList<QObject*>& children() const { return registry().objects[widget()].children; }
 };
 
+// A view is answered for from its start, before its controls are exposed: an interface Qt
+// made for it in the meantime would be kept, and hide them.
 QAccessibleInterface* factory(const QString&, QObject* object) {
+    if (auto* view = qobject_cast<TwipsView*>(object))
+        return new ViewAccessible(view);
     Registry& r = registry();
     const auto found = r.objects.constFind(object);
     if (found == r.objects.constEnd())
@@ -198,7 +242,7 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
         return new ControlAccessible(object, found->view, *found->control);
     if (object == r.news.data())
         return new NewsAccessible(r.news, found->view);
-    return new ViewAccessible(found->view);
+    return new NoticeAccessible(object);
 }
 
 // Screen readers hear of a change of a control's name, state or presence.
@@ -213,8 +257,9 @@ void announceChanges(QObject* item, Control& control) {
                                    *shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
             QAccessible::updateAccessibility(&event);
         }
+        // A hidden control's name changes nobody sees; it is read as the control shows.
         const QString now = spokenName(*registry().mat, control);
-        if (now != std::exchange(*name, now)) {
+        if (now != std::exchange(*name, now) && *shown) {
             QAccessibleEvent event(item, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&event);
         }
@@ -229,7 +274,7 @@ void expose(const ExposedWindow& window) {
         if (!item || !isSpoken(*control))
             continue;
         children.append(item);
-        r.objects.insert(item, {window.view, control.get(), {}});
+        r.objects.insert(item, {window.view, control.get(), {}, {}});
         announceChanges(item, *control);
         // The game puts the focus somewhere (the name box as the set-up panel opens).
         QObject::connect(control.get(), &Control::focusRequested, item, [item] {
@@ -239,42 +284,92 @@ void expose(const ExposedWindow& window) {
             QAccessible::updateAccessibility(&event);
         });
     }
-    r.objects.insert(window.view, {window.view, nullptr, children});
+    r.objects.insert(window.view, {window.view, nullptr, children, {}});
     window.view->setAccessibleName(window.name);
 }
 
+void tellFocus(QObject* item) {
+    if (!item || !registry().objects.contains(item) || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(item, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+QObject* keyFocusItem(const GameMat& mat, const ExposedWindow& window) {
+    return dynamic_cast<QGraphicsObject*>(window.scene->itemFor(mat.keyFocus.focus()));
+}
+
+// The mat's view gets the keys back (a pop-up menu or the battle window closed): the reader
+// goes back to the control the keyboard's frame stands on, not to the mat as a whole.
+class FocusReturn : public QObject {
+public:
+    FocusReturn(const GameMat& mat, const ExposedWindow& window)
+        : QObject(window.view), mat_(mat), window_(window) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, this, [this] { tellFocus(keyFocusItem(mat_, window_)); });
+        return false;
+    }
+
+private:
+    const GameMat& mat_;
+    ExposedWindow window_;
+};
+
 void followKeyFocus(GameMat& mat, const ExposedWindow& window) {
-    QObject::connect(&mat.keyFocus, &KeyFocus::changed, window.view, [&mat, window] {
-        auto* item = dynamic_cast<QGraphicsObject*>(window.scene->itemFor(mat.keyFocus.focus()));
-        if (!item || !QAccessible::isActive())
-            return;
-        QAccessibleEvent event(item, QAccessible::Focus);
-        QAccessible::updateAccessibility(&event);
-    });
+    QObject::connect(&mat.keyFocus, &KeyFocus::changed, window.view,
+                     [&mat, window] { tellFocus(keyFocusItem(mat, window)); });
+    window.view->installEventFilter(new FocusReturn(mat, window));
+}
+
+// In the battle window and the game-end dialog the keys go from button to button.
+void followButtonFocus(const ExposedWindow& window) {
+    QObject::connect(
+        window.scene, &QGraphicsScene::focusItemChanged, window.view,
+        [](QGraphicsItem* item) { tellFocus(item ? item->toGraphicsObject() : nullptr); });
+}
+
+void showNotice(Announcer* news, TwipsView* view, const QString& line) {
+    Registry& r = registry();
+    QList<QObject*>& notices = r.objects[news].children;
+    if (notices.size() == kNoticesKept) {
+        r.objects.remove(notices.first());
+        delete notices.takeFirst();
+    }
+    auto* notice = new QObject(news);
+    r.objects.insert(notice, {view, nullptr, {}, line});
+    notices.append(notice);
+    QAccessibleEvent event(notice, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&event);
 }
 
 void addNews(GameMat& mat, const ExposedWindow& window, QWidget* owner) {
     Registry& r = registry();
     r.news = new Announcer(mat, owner);
-    r.objects.insert(r.news.data(), {window.view, nullptr, {}});
+    r.objects.insert(r.news.data(), {window.view, nullptr, {}, {}});
     r.objects[window.view].children.append(r.news.data());
-    QObject::connect(r.news.data(), &Announcer::announced, r.news.data(), [news = r.news.data()] {
-        if (!QAccessible::isActive())
-            return;
-        QAccessibleEvent event(news, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    });
+    QObject::connect(r.news.data(), &Announcer::announced, r.news.data(),
+                     [news = r.news.data(), view = window.view](const QString& line) {
+                         if (QAccessible::isActive())
+                             showNotice(news, view, line);
+                     });
 }
 
 }  // namespace
 
-void installAccessibility(GameMat& mat, const QList<ExposedWindow>& windows, QWidget* owner) {
-    // The factory first: an interface Qt makes before it (a name set, an event) is kept.
+void installAccessibilityFactory() {
     QAccessible::installFactory(factory);
+}
+
+void installAccessibility(GameMat& mat, const QList<ExposedWindow>& windows, QWidget* owner) {
     registry().mat = &mat;
     for (const ExposedWindow& window : windows)
         expose(window);
     followKeyFocus(mat, windows.first());
+    for (const ExposedWindow& window : windows.mid(1))
+        followButtonFocus(window);
     addNews(mat, windows.first(), owner);
 }
 

@@ -92,9 +92,9 @@ GameMenu::GameMenu(MatWindow& window, GameMat& mat, Statistics& statistics,
     leave_->setEnabled(false);
     connect(leave_, &QAction::triggered, this, &GameMenu::toggleFullScreen);
     window_.addAction(leave_);
-    // F10 and the context-menu key open the menu, as they open a menu bar.
+    // F10 opens the menu, as it opens a menu bar; the context-menu key is the slots' own.
     auto* open = new QAction(this);
-    open->setShortcuts({QKeySequence(Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
+    open->setShortcut(QKeySequence(Qt::Key_F10));
     connect(open, &QAction::triggered, this, [this] { openAt(MenuButtonItem::kTwips.topLeft()); });
     window_.addAction(open);
 

@@ -51,6 +51,8 @@ std::optional<Key> matKey(const QKeyEvent& event) {
         return Key::PreviousArea;
     if (event.key() == Qt::Key_Menu || (event.key() == Qt::Key_F10 && shift))
         return Key::Menu;
+    if (event.key() == keyboard::kTurnKey && shift)
+        return Key::Turn;
     if (mods != Qt::NoModifier)
         return std::nullopt;
     switch (event.key()) {

@@ -76,6 +76,10 @@ void TextBoxItem::follow() {
         shownSelection_ = {control_.selStart(), control_.selLength()};
         return;
     }
+    // A hidden box (the card name the picture lookup keeps) changes often: its line edit
+    // follows once it shows, so that screen readers hear of no text nobody sees.
+    if (!control_.isVisible())
+        return;
     if (edit_->text() != control_.text())
         edit_->setText(control_.text());
     const std::pair<int, int> selection{control_.selStart(), control_.selLength()};

@@ -21,7 +21,7 @@ import tempfile
 import pyatspi
 from gi.repository import GLib
 
-PATIENCE = 60
+PATIENCE = 30
 
 
 class Failure(Exception):
@@ -36,12 +36,21 @@ def walk(node):
             yield from walk(child)
 
 
+def is_notice(node):
+    """An announcement: a notification under the news line (the mat's status bar)."""
+    try:
+        return (node.getRole() == pyatspi.ROLE_NOTIFICATION
+                and node.parent.getRole() == pyatspi.ROLE_STATUS_BAR)
+    except Exception:  # a control that went away meanwhile
+        return False
+
+
 EVENTS = ("object:property-change:accessible-name", "object:state-changed",
           "object:children-changed", "focus:", "window:create")
 
 
 class Session:
-    def __init__(self, game, cards):
+    def __init__(self, game, cards, args=()):
         self.home = tempfile.mkdtemp(prefix="zarnok-a11y-")
         config = os.path.join(self.home, "config", "Zarnok Game")
         os.makedirs(config)
@@ -55,8 +64,8 @@ class Session:
                    XDG_DATA_HOME=os.path.join(self.home, "data"),
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         env.pop("QT_QPA_PLATFORM", None)
-        self.game = subprocess.Popen([game], env=env, stdout=subprocess.DEVNULL)
-        self.news = []  # every announcement, as the name changes of the news line
+        self.game = subprocess.Popen([game, *args], env=env, stdout=subprocess.DEVNULL)
+        self.news = []  # every announcement, as the notices that appear under the news line
         self.focus = ""  # the name of what the game last put the focus on
         self.loop = GLib.MainLoop()
         self.holds = None
@@ -65,8 +74,7 @@ class Session:
             pyatspi.Registry.registerEventListener(self.on_event, kind)
 
     def on_event(self, event):
-        if (event.type == "object:property-change:accessible-name"
-                and event.source.getRole() == pyatspi.ROLE_STATUS_BAR):
+        if event.type == "object:state-changed:showing" and event.detail1 and is_notice(event.source):
             self.news.append(event.source.name)
         if event.type.startswith("focus:") or (
                 event.type == "object:state-changed:focused" and event.detail1):
@@ -169,7 +177,7 @@ def battle_by_keys(s, game):
     focus_on(s, "Your monster", placed)
     press("Return")  # the attack
     return s.wait("a battle announced", lambda: next(
-        (line for line in s.news[heard:] if line.startswith("Battle: ")), None))
+        (line for line in s.news[heard:] if " attacks with " in line), None))
 
 
 def main(game, cards):

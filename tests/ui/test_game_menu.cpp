@@ -54,6 +54,7 @@ class TestGameMenu : public QObject {
     Q_OBJECT
 private slots:
     void buttonStandsWhereTheMatHasRoom();
+    void menuKeyIsLeftToTheSlots();
     void speedEntriesSetTheMat_data();
     void speedEntriesSetTheMat();
     void recordingEntriesFollowTheRecorder();
@@ -79,6 +80,17 @@ void TestGameMenu::buttonStandsWhereTheMatHasRoom() {
             control != f.mat.DBPicture && control != f.mat.Text1)
             QVERIFY2(!button.intersects(rectOf(control)), qPrintable(control->fullName()));
     }
+}
+
+// F10 opens the menu; the context-menu key reaches the mat, where it opens the slot's menu.
+void TestGameMenu::menuKeyIsLeftToTheSlots() {
+    MenuFixture f;
+    bool f10 = false;
+    for (const QAction* action : f.window.actions()) {
+        QVERIFY(!action->shortcuts().contains(QKeySequence(Qt::Key_Menu)));
+        f10 = f10 || action->shortcuts().contains(QKeySequence(Qt::Key_F10));
+    }
+    QVERIFY(f10);
 }
 
 void TestGameMenu::speedEntriesSetTheMat_data() {

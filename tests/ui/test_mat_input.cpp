@@ -97,6 +97,9 @@ void TestMatInput::mouseAndKeysReachTheModelThroughInputRules() {
     QTest::keyClick(viewport, Qt::Key_Space);  // the deal button has the focus now
     QCOMPARE(events, QStringList({QStringLiteral("click")}));
     events.clear();
+    QTest::keyClick(viewport, Qt::Key_T, Qt::ShiftModifier);  // the turn key, in capitals too
+    QCOMPARE(events, QStringList({QStringLiteral("click")}));
+    events.clear();
     deal.setEnabled(false);
     QTest::mouseClick(viewport, Qt::LeftButton, {}, onScreen(window.view(), deal));
     QVERIFY(events.isEmpty());
