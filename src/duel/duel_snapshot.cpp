@@ -9,6 +9,7 @@
 
 #include "carddb/deck_loader.h"
 #include "duel/game_mat.h"
+#include "duel/snapshot_check.h"
 #include "engine/random.h"
 #include "engine/timer.h"
 
@@ -218,8 +219,7 @@ QJsonObject controlsJson(const GameMat& mat, SnapshotCache* cache) {
 }
 
 QJsonObject fieldsJson(const GameMat& m, SnapshotCache* cache) {
-    return {{QStringLiteral("DbPath"), m.DbPath},
-            {QStringLiteral("DeckSize"), m.DeckSize},
+    return {{QStringLiteral("DeckSize"), m.DeckSize},
             {QStringLiteral("P1Deck"), deckJson(m.P1Deck, cache, 0)},
             {QStringLiteral("P2Deck"), deckJson(m.P2Deck, cache, 1)},
             {QStringLiteral("DeckPos"), QJsonArray{m.P1DeckPos, m.P2DeckPos}},
@@ -246,7 +246,6 @@ QJsonObject fieldsJson(const GameMat& m, SnapshotCache* cache) {
 }
 
 void restoreFields(GameMat& m, const QJsonObject& f, Deck p1, Deck p2) {
-    m.DbPath = f[QLatin1String("DbPath")].toString();
     m.DeckSize = static_cast<qint16>(f[QLatin1String("DeckSize")].toInt());
     m.P1Deck = std::move(p1);
     m.P2Deck = std::move(p2);
@@ -308,14 +307,13 @@ QJsonObject takeSnapshot(const GameMat& mat, SnapshotCache* cache) {
 bool isUsableSnapshot(const GameMat& mat, const QJsonObject& snapshot, QString* problem) {
     if (snapshot[QLatin1String("version")].toInt() != kDuelSnapshotVersion)
         return refuse(problem, QStringLiteral("it was saved by another version of the game"));
-    const QJsonObject controls = snapshot[QLatin1String("controls")].toObject();
-    for (const auto& control : mat.controls()) {
-        if (!controls[control->fullName()].isObject())
-            return refuse(problem, QStringLiteral("it lacks %1").arg(control->fullName()));
-    }
     const QJsonObject fields = snapshot[QLatin1String("fields")].toObject();
-    if (!deckFrom(fields[QLatin1String("P1Deck")]) || !deckFrom(fields[QLatin1String("P2Deck")]))
+    const std::optional<Deck> p1 = deckFrom(fields[QLatin1String("P1Deck")]);
+    const std::optional<Deck> p2 = deckFrom(fields[QLatin1String("P2Deck")]);
+    if (!p1 || !p2)
         return refuse(problem, QStringLiteral("its decks cannot be read"));
+    if (const auto wrong = snapshotProblem(mat, snapshot, *p1, *p2))
+        return refuse(problem, *wrong);
     if (!Random().restoreState(snapshot[QLatin1String("random")].toString()))
         return refuse(problem, QStringLiteral("its random draws cannot be read"));
     return true;
