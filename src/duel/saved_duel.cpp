@@ -28,7 +28,7 @@ std::optional<QJsonObject> readSnapshot(const QString& path, QString* problem) {
         return std::nullopt;
     }
     if (info.size() > kMaxKeptDuelBytes) {
-        *problem = QStringLiteral("it is far larger than any duel");
+        *problem = tooLargeForAKeptDuel();
         return std::nullopt;
     }
     QFile in(path);

@@ -21,6 +21,7 @@ struct Refusal {
 };
 
 const QString kDamaged = QStringLiteral("it is damaged");
+const QString kTooLarge = tooLargeForAKeptDuel();
 
 [[noreturn]] void refuse(const QString& why) {
     throw Refusal{why};
@@ -51,7 +52,8 @@ bool flag(const QJsonValue& value) {
 }
 
 QString text(const QJsonValue& value) {
-    require(value.isString() && value.toString().size() <= kMaxKeptText, kDamaged);
+    require(value.isString(), kDamaged);
+    require(value.toString().size() <= kMaxKeptText, kTooLarge);
     return value.toString();
 }
 
@@ -61,7 +63,8 @@ QJsonArray list(const QJsonValue& value, qsizetype size) {
 }
 
 QStringList texts(const QJsonValue& value) {
-    require(value.isArray() && value.toArray().size() <= kMaxKeptLines, kDamaged);
+    require(value.isArray(), kDamaged);
+    require(value.toArray().size() <= kMaxKeptLines, kTooLarge);
     QStringList lines;
     for (const QJsonValue& line : value.toArray())
         lines << text(line);
@@ -259,6 +262,10 @@ void checkFields(const GameMat& mat, const QJsonObject& f, const Deck& p1, const
 }
 
 }  // namespace
+
+QString tooLargeForAKeptDuel() {
+    return QStringLiteral("it is far larger than any duel");
+}
 
 std::optional<QString> snapshotProblem(const GameMat& mat, const QJsonObject& snapshot,
                                        const Deck& p1, const Deck& p2) {

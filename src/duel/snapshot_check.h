@@ -18,6 +18,9 @@ constexpr qint64 kMaxKeptDuelBytes = 16 * 1024 * 1024;
 constexpr int kMaxKeptLines = 10000;
 constexpr int kMaxKeptText = 4096;
 
+// The reason a kept duel over those limits is refused.
+QString tooLargeForAKeptDuel();
+
 // What makes the snapshot one the game could not have left, in the player's words; nothing when
 // it is sound. `p1` and `p2` are its decks as read; the mat holds the collection in use.
 std::optional<QString> snapshotProblem(const GameMat& mat, const QJsonObject& snapshot,

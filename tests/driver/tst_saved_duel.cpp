@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "driver.h"
+#include "duel/duel_snapshot.h"
 #include "duel/mat_fields.h"
 #include "duel_part.h"
 
@@ -90,6 +91,7 @@ public:
             driver_.execute(line, ++number_);
     }
     QJsonObject duel() { return duelOf(driver_.mat()); }
+    GameMat& mat() { return driver_.mat(); }
     const QString& printed() const { return printed_; }
 
 private:
@@ -99,6 +101,27 @@ private:
     int number_ = 0;
 };
 
+// The snapshot with one value changed, at a path such as "fields/small/2" or
+// "controls/P1CmdDeal/caption"; an undefined value removes the last key.
+QJsonValue withValue(const QJsonValue& in, QStringList path, const QJsonValue& value) {
+    const QString key = path.takeFirst();
+    if (in.isArray()) {
+        QJsonArray array = in.toArray();
+        array[key.toInt()] = path.isEmpty() ? value : withValue(array[key.toInt()], path, value);
+        return array;
+    }
+    QJsonObject object = in.toObject();
+    if (path.isEmpty() && value.isUndefined())
+        object.remove(key);
+    else
+        object[key] = path.isEmpty() ? value : withValue(object[key], path, value);
+    return object;
+}
+
+QByteArray edited(const QJsonObject& snapshot, const QString& path, const QJsonValue& value) {
+    const QJsonValue changed = withValue(snapshot, path.split(u'/'), value);
+    return QJsonDocument(changed.toObject()).toJson(QJsonDocument::Compact);
+}
 }  // namespace
 
 class TestSavedDuel : public QObject {
@@ -108,6 +131,7 @@ private slots:
     void closedDuelComesBack();
     void unusableSavedDuelIsKeptAside_data();
     void unusableSavedDuelIsKeptAside();
+    void danglingLinkIsKeptAside();
     void unwritableSavedDuelIsReported();
     void nothingIsKeptBeforeTheDuelistIsNamed();
 };
@@ -159,15 +183,77 @@ void TestSavedDuel::closedDuelComesBack() {
     QVERIFY2(!closed.printed().contains(QLatin1String("message:")), qPrintable(closed.printed()));
 }
 
+// Files that are damaged, edited by hand, from another version or far too large: none of them
+// reaches the mat, each is reported once with what is wrong and kept aside.
 void TestSavedDuel::unusableSavedDuelIsKeptAside_data() {
     QTest::addColumn<QByteArray>("content");
-    QTest::newRow("corrupt") << QByteArray("{\"version\": 1, \"controls\": {\"Game");
-    QTest::newRow("older version") << QByteArray("{\"version\": 0, \"controls\": {}}");
-    QTest::newRow("not a duel") << QByteArray("[1, 2, 3]");
+    QTest::addColumn<QString>("reason");
+    const QString damaged = QStringLiteral("it is damaged");
+    const QString rows = QStringLiteral("its hands and slots do not match its decks");
+    const QString numbers = QStringLiteral("its life points or scores are not whole numbers");
+    const QString blocked = QStringLiteral("its mat is hidden or cannot be played");
+    const QString large = QStringLiteral("it is far larger than any duel");
+    QTest::newRow("corrupt") << QByteArray("{\"version\": 2, \"controls\": {\"Game")
+                             << QStringLiteral("it is not a saved duel");
+    QTest::newRow("older version") << QByteArray("{\"version\": 1, \"controls\": {}}")
+                                   << QStringLiteral("it was saved by another version of the game");
+    QTest::newRow("not a duel") << QByteArray("[1, 2, 3]")
+                                << QStringLiteral("it is not a saved duel");
+
+    Game game{QString()};
+    game.play(kDealt);
+    const QJsonObject kept = takeSnapshot(game.mat());
+    const QJsonValue handRow = kept[QLatin1String("fields")][QLatin1String("P1HandRow")][2];
+    const struct {
+        const char* name;
+        QString path;
+        QJsonValue value;
+        QString reason;
+    } edits[] = {
+        {"turned-over slot 30000", QStringLiteral("fields/small/2"), 30000, rows},
+        {"turned-over slot 5", QStringLiteral("fields/small/2"), 5, rows},
+        {"turned-over slot -3", QStringLiteral("fields/small/2"), -3, rows},
+        {"active magic slot 30000", QStringLiteral("fields/small/3"), 30000, rows},
+        {"position cut to 16 bits", QStringLiteral("fields/DeckPos/0"), 65541, rows},
+        {"hand card beyond the deal", QStringLiteral("fields/P1HandRow/2"), 30, rows},
+        {"one card in two hand slots", QStringLiteral("fields/P1HandRow/3"), handRow, rows},
+        {"score x", QStringLiteral("controls/LabP2Score/caption"), QStringLiteral("x"), numbers},
+        {"life lots", QStringLiteral("controls/P1LabLifePts/caption"), QStringLiteral("lots"),
+         numbers},
+        {"no life left, no game end", QStringLiteral("controls/P2LabLifePts/caption"),
+         QStringLiteral("0"),
+         QStringLiteral("a duelist has no life points left, yet the game goes on")},
+        {"hidden mat", QStringLiteral("controls/Game_Mat/visible"), false, blocked},
+        {"disabled mat", QStringLiteral("controls/Game_Mat/enabled"), false, blocked},
+        {"hidden deal button", QStringLiteral("controls/P1CmdDeal/visible"), false, blocked},
+        {"turn button Nobody", QStringLiteral("controls/P1CmdDeal/caption"),
+         QStringLiteral("Nobody"), blocked},
+        {"card not in the collection", QStringLiteral("controls/P1PicCard 2/picture"),
+         QStringLiteral("card:Nonesuch"),
+         QStringLiteral("it shows a card the card collection does not hold")},
+        {"deck of other cards", QStringLiteral("fields/P1Deck/0/0"),
+         QJsonArray{QMetaType::QString, QStringLiteral("Nonesuch")},
+         QStringLiteral("its cards are not those of the card collection in use")},
+        {"unknown opponent", QStringLiteral("fields/Opponent/1"), QStringLiteral("Nobody"),
+         QStringLiteral("it names an opponent this game does not know")},
+        {"deck size 100000", QStringLiteral("fields/DeckSize"), 100000, damaged},
+        {"no revealed rows", QStringLiteral("fields/P1RevealedRow"), QJsonValue::Undefined,
+         damaged},
+        {"no set-up panel", QStringLiteral("controls/FraDuelistName"), QJsonValue::Undefined,
+         damaged},
+        {"a log of 10001 lines", QStringLiteral("controls/LstBattleLog/items"),
+         QJsonArray::fromStringList(QStringList(10001, QStringLiteral("Bait 1200"))), large},
+        {"a battle text of 5000 letters", QStringLiteral("fields/BattleText/0"),
+         QString(5000, u'x'), large},
+    };
+    for (const auto& edit : edits)
+        QTest::newRow(edit.name) << edited(kept, edit.path, edit.value) << edit.reason;
+    QTest::newRow("16 MB") << QJsonDocument(kept).toJson() + QByteArray(16 << 20, ' ') << large;
 }
 
 void TestSavedDuel::unusableSavedDuelIsKeptAside() {
     QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
     QTemporaryDir home;
     const QString saved = home.filePath(QStringLiteral("saved-duel.json"));
     QFile file(saved);
@@ -179,11 +265,25 @@ void TestSavedDuel::unusableSavedDuelIsKeptAside() {
     game.play({QStringLiteral("wait 3")});
     fresh.play({QStringLiteral("wait 3")});
     QCOMPARE(game.printed().count(QLatin1String("message: The duel saved")), 1);
+    QVERIFY2(game.printed().contains(QStringLiteral("cannot be brought back: %1.").arg(reason)),
+             qPrintable(game.printed()));
     QVERIFY(!QFileInfo::exists(saved));
     QFile aside(home.filePath(QStringLiteral("saved-duel.corrupt.json")));
     QVERIFY(aside.open(QIODevice::ReadOnly));
     QCOMPARE(aside.readAll(), content);
     compareDuels(game.duel(), fresh.duel());
+}
+
+// A link to nowhere in the file's place is no duel either.
+void TestSavedDuel::danglingLinkIsKeptAside() {
+    QTemporaryDir home;
+    const QString saved = home.filePath(QStringLiteral("saved-duel.json"));
+    QVERIFY(QFile::link(home.filePath(QStringLiteral("gone.json")), saved));
+    Game game(saved);
+    game.play({QStringLiteral("wait 3")});
+    QVERIFY2(game.printed().contains(QLatin1String("cannot be brought back: it is not a file.")),
+             qPrintable(game.printed()));
+    QVERIFY(QFileInfo(home.filePath(QStringLiteral("saved-duel.corrupt.json"))).isSymLink());
 }
 
 // A duel that cannot be written (a folder stands where its file goes) is reported; the game
