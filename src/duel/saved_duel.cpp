@@ -10,7 +10,7 @@
 
 #include "duel/duel_snapshot.h"
 #include "duel/game_mat.h"
-#include "duel/snapshot_check.h"
+#include "duel/kept_values.h"
 #include "duel/statistics.h"
 #include "engine/platform.h"
 #include "engine/player_files.h"
@@ -28,7 +28,7 @@ std::optional<QJsonObject> readSnapshot(const QString& path, QString* problem) {
         return std::nullopt;
     }
     if (info.size() > kMaxKeptDuelBytes) {
-        *problem = tooLargeForAKeptDuel();
+        *problem = kept::tooLarge();
         return std::nullopt;
     }
     QFile in(path);

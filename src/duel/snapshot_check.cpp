@@ -7,69 +7,19 @@
 #include <QSet>
 #include <algorithm>
 
-#include "duel/opponent.h"
+#include "duel/duel_fields.h"
+#include "duel/game_mat.h"
+#include "duel/kept_values.h"
 #include "duel/turn_cycle.h"
-#include "engine/battle_speed.h"
 
 namespace zarnok {
 
 namespace {
 
-// Thrown by the first check that fails; caught once, in snapshotProblem.
-struct Refusal {
-    QString why;
-};
-
-const QString kDamaged = QStringLiteral("it is damaged");
-const QString kTooLarge = tooLargeForAKeptDuel();
-
-[[noreturn]] void refuse(const QString& why) {
-    throw Refusal{why};
-}
-
-void require(bool sound, const QString& why) {
-    if (!sound)
-        refuse(why);
-}
-
-// --- values of the file ------------------------------------------------------------------------
-
-qint64 whole(const QJsonValue& value, qint64 low, qint64 high, const QString& why = kDamaged) {
-    const double number = value.toDouble(-1e300);
-    require(value.isDouble() && number == static_cast<double>(static_cast<qint64>(number)) &&
-                number >= static_cast<double>(low) && number <= static_cast<double>(high),
-            why);
-    return static_cast<qint64>(number);
-}
-
-qint64 small(const QJsonValue& value) {
-    return whole(value, -32768, 32767);
-}
-
-bool flag(const QJsonValue& value) {
-    require(value.isBool(), kDamaged);
-    return value.toBool();
-}
-
-QString text(const QJsonValue& value) {
-    require(value.isString(), kDamaged);
-    require(value.toString().size() <= kMaxKeptText, kTooLarge);
-    return value.toString();
-}
-
-QJsonArray list(const QJsonValue& value, qsizetype size) {
-    require(value.isArray() && value.toArray().size() == size, kDamaged);
-    return value.toArray();
-}
-
-QStringList texts(const QJsonValue& value) {
-    require(value.isArray(), kDamaged);
-    require(value.toArray().size() <= kMaxKeptLines, kTooLarge);
-    QStringList lines;
-    for (const QJsonValue& line : value.toArray())
-        lines << text(line);
-    return lines;
-}
+using kept::flag;
+using kept::require;
+using kept::text;
+using kept::whole;
 
 // --- the cards ---------------------------------------------------------------------------------
 
@@ -108,24 +58,24 @@ void checkPicture(const QString& described, const QSet<QString>& collection) {
                                         QStringLiteral("back-p2")};
     if (kinds.contains(described))
         return;
-    require(described.startsWith(QLatin1String("card:")), kDamaged);
+    require(described.startsWith(QLatin1String("card:")), kept::damaged());
     require(collection.contains(described.mid(5)),
             QStringLiteral("it shows a card the card collection does not hold"));
 }
 
 void checkControl(const Control& control, const QJsonValue& value,
                   const QSet<QString>& collection) {
-    require(value.isObject(), kDamaged);
+    require(value.isObject(), kept::damaged());
     const QJsonObject json = value.toObject();
     checkPicture(text(json[QLatin1String("picture")]), collection);
     for (const char* property : {"tooltip", "caption", "text", "file"})
         text(json[QLatin1String(property)]);
     for (const QString& property : kBoolProperties)
         flag(json[property]);
-    for (const QJsonValue& edge : list(json[QLatin1String("geometry")], 4))
+    for (const QJsonValue& edge : kept::list(json[QLatin1String("geometry")], 4))
         whole(edge, -1000000, 1000000);
     whole(json[QLatin1String("fill")], -0x7fffffff, 0x7fffffff);
-    const QStringList items = texts(json[QLatin1String("items")]);
+    const QStringList items = kept::lines(json[QLatin1String("items")]);
     whole(json[QLatin1String("listIndex")], -1, items.size() - 1);
     if (control.kind() == Control::Kind::Timer)
         whole(json[QLatin1String("interval")], 0, 3600000);
@@ -191,68 +141,36 @@ void checkShownRows(const QJsonObject& controls, const Row5& zones, const Deck& 
 
 // --- the duel's fields -------------------------------------------------------------------------
 
-void checkRows(const QJsonValue& value, qsizetype size, qint64 deckSize) {
-    for (const QJsonValue& at : list(value, size))
-        row(at, deckSize);
-}
-
-void checkAttacks(const QJsonValue& value) {
-    for (const QJsonValue& attack : list(value, 5)) {
-        if (!attack.isNull())
-            whole(attack, 0, 32767);
+// Every field is there, each of its type and within its bounds.
+void checkEachField(const GameMat& mat, const QJsonObject& fields) {
+    for (const MatField& field : allMatFields()) {
+        if (field.isKept())
+            field.check(mat, fields[field.about.name]);
     }
 }
 
-void checkOpponent(const QJsonValue& value) {
-    require(opponentFromName(text(value)).has_value(),
-            QStringLiteral("it names an opponent this game does not know"));
+qint64 number(const QJsonObject& fields, const char* name) {
+    return fields[QLatin1String(name)].toInteger();
 }
 
-void checkBattle(const QJsonValue& value) {
-    require(value.isObject(), kDamaged);
-    const QJsonObject battle = value.toObject();
-    for (const char* name : {"loaded", "modal", "closing"})
-        flag(battle[QLatin1String(name)]);
-    for (const char* name : {"FlameStep", "PointsTick", "PointsStep"})
-        small(battle[QLatin1String(name)]);
-    whole(battle[QLatin1String("SequenceStarts")], 0, 0xffffffffLL);
-    require(speedFromName(text(battle[QLatin1String("speed")])).has_value(), kDamaged);
-}
-
-void checkFields(const GameMat& mat, const QJsonObject& f, const Deck& p1, const Deck& p2,
-                 const QJsonObject& controls) {
-    const qint64 deckSize = whole(f[QLatin1String("DeckSize")], 0, 32767);
-    require(static_cast<qint64>(p1.size()) == (deckSize ? deckSize + 1 : 0),
+// The rows, positions and slots the fields name lie within the decks.
+void checkRows(const GameMat& mat, const QJsonObject& f, const Deck& p1, const Deck& p2,
+               const QJsonObject& controls) {
+    const qint64 deckSize = number(f, "DeckSize");
+    require(deckSize >= 0 && static_cast<qint64>(p1.size()) == (deckSize ? deckSize + 1 : 0),
             QStringLiteral("its decks are not of the size it gives"));
-    const QJsonArray positions = list(f[QLatin1String("DeckPos")], 2);
-    const qint64 p1Dealt = whole(positions[0], 0, deckSize, kRowsWrong);
-    const qint64 p2Dealt = whole(positions[1], 0, deckSize, kRowsWrong);
-    for (const char* name : {"P1HandRow", "P2HandRow", "P1MagicRow", "P2MagicRow"})
-        checkRows(f[QLatin1String(name)], 5, deckSize);
-    for (const char* name : {"P1MonsterRow", "P2MonsterRow"})
-        checkRows(f[QLatin1String(name)], 10, deckSize);
-    checkAttacks(f[QLatin1String("P1MonsterAtk")]);
-    checkAttacks(f[QLatin1String("P2MonsterAtk")]);
-    for (const QJsonValue& shared : list(f[QLatin1String("AiShared")], 3))
-        small(shared);
-    const QJsonArray smalls = list(f[QLatin1String("small")], 4);
-    small(smalls[0]);                            // AiStrongLimit
-    whole(smalls[1], -1, deckSize, kRowsWrong);  // DragRow
-    whole(smalls[2], -1, 4, kRowsWrong);         // MagicToTurn
-    whole(smalls[3], 0, 4, kRowsWrong);          // ActiveMagicSlot
-    for (const QJsonValue& on : list(f[QLatin1String("flags")], 3))
-        flag(on);
-    for (const QJsonValue& battleText : list(f[QLatin1String("BattleText")], 2))
-        text(battleText);
-    const QString hovered = text(f[QLatin1String("HoveredZone")]);
-    require(hovered.isEmpty() || controls.contains(hovered), kDamaged);
-    for (const QJsonValue& opponent : list(f[QLatin1String("Opponent")], 2))
-        checkOpponent(opponent);
-    flag(f[QLatin1String("GameBegun")]);
-    for (const QJsonValue& revealed : list(f[QLatin1String("P1RevealedRow")], 5))
+    const qint64 p1Dealt = whole(f[QLatin1String("P1DeckPos")], 0, deckSize, kRowsWrong);
+    const qint64 p2Dealt = whole(f[QLatin1String("P2DeckPos")], 0, deckSize, kRowsWrong);
+    for (const char* name :
+         {"P1HandRow", "P2HandRow", "P1MagicRow", "P2MagicRow", "P1MonsterRow", "P2MonsterRow"}) {
+        for (const QJsonValue& at : f[QLatin1String(name)].toArray())
+            row(at, deckSize);
+    }
+    for (const QJsonValue& revealed : f[QLatin1String("P1RevealedRow")].toArray())
         whole(revealed, -1, deckSize, kRowsWrong);
-    texts(f[QLatin1String("ComputerTurnEnd")]);
-    checkBattle(f[QLatin1String("frmBattle")]);
+    whole(f[QLatin1String("DragRow")], -1, deckSize, kRowsWrong);
+    whole(f[QLatin1String("MagicToTurn")], -1, 4, kRowsWrong);
+    whole(f[QLatin1String("ActiveMagicSlot")], 0, 4, kRowsWrong);
 
     const auto rowsOf = [&f](const char* name) { return f[QLatin1String(name)].toArray(); };
     checkShownRows(controls, mat.P1PicCard, p1, rowsOf("P1HandRow"), p1Dealt);
@@ -263,24 +181,24 @@ void checkFields(const GameMat& mat, const QJsonObject& f, const Deck& p1, const
 
 }  // namespace
 
-QString tooLargeForAKeptDuel() {
-    return QStringLiteral("it is far larger than any duel");
-}
-
-std::optional<QString> snapshotProblem(const GameMat& mat, const QJsonObject& snapshot,
-                                       const Deck& p1, const Deck& p2) {
+std::optional<QString> snapshotProblem(const GameMat& mat, const QJsonObject& snapshot) {
     try {
+        require(snapshot[QLatin1String("controls")].isObject() &&
+                    snapshot[QLatin1String("fields")].isObject(),
+                kept::damaged());
+        const QJsonObject fields = snapshot[QLatin1String("fields")].toObject();
+        checkEachField(mat, fields);
+        const Deck p1 = *deckFrom(fields[QLatin1String("P1Deck")]);
+        const Deck p2 = *deckFrom(fields[QLatin1String("P2Deck")]);
         checkDecks(mat, p1, p2);
         const QStringList collection = names(mat.P1Deck);
         const QSet<QString> cards(collection.begin(), collection.end());
-        require(snapshot[QLatin1String("controls")].isObject(), kDamaged);
         const QJsonObject controls = snapshot[QLatin1String("controls")].toObject();
         for (const auto& c : mat.controls())
             checkControl(*c, controls[c->fullName()], cards);
         checkMat(mat, controls);
-        require(snapshot[QLatin1String("fields")].isObject(), kDamaged);
-        checkFields(mat, snapshot[QLatin1String("fields")].toObject(), p1, p2, controls);
-    } catch (const Refusal& refusal) {
+        checkRows(mat, fields, p1, p2, controls);
+    } catch (const KeptDuelRefusal& refusal) {
         return refusal.why;
     }
     return std::nullopt;

@@ -13,7 +13,9 @@
 #include <QtTest>
 
 #include "driver.h"
+#include "duel/duel_fields.h"
 #include "duel/duel_snapshot.h"
+#include "duel/kept_values.h"
 #include "duel/mat_fields.h"
 #include "duel_part.h"
 
@@ -101,7 +103,7 @@ private:
     int number_ = 0;
 };
 
-// The snapshot with one value changed, at a path such as "fields/small/2" or
+// The snapshot with one value changed, at a path such as "fields/MagicToTurn" or
 // "controls/P1CmdDeal/caption"; an undefined value removes the last key.
 QJsonValue withValue(const QJsonValue& in, QStringList path, const QJsonValue& value) {
     const QString key = path.takeFirst();
@@ -122,6 +124,42 @@ QByteArray edited(const QJsonObject& snapshot, const QString& path, const QJsonV
     const QJsonValue changed = withValue(snapshot, path.split(u'/'), value);
     return QJsonDocument(changed.toObject()).toJson(QJsonDocument::Compact);
 }
+
+// Another value that the field takes: a number with its last bit turned (which keeps it within
+// its bounds), a flag turned, a text or a name changed, each element of a list changed, the rows
+// of a deck in reverse.
+QJsonValue otherValue(const MatField& field, const GameMat& mat, const QJsonValue& value) {
+    if (value.isBool())
+        return !value.toBool();
+    if (value.isNull())
+        return 7;
+    if (value.isDouble())
+        return value.toInteger() ^ 1;
+    if (value.isString()) {
+        for (const QString& other :
+             {value.toString() + u'x', QStringLiteral("challenging"), QStringLiteral("classic"),
+              QStringLiteral("instant"), QStringLiteral("P1PicCard 1")}) {
+            try {
+                field.check(mat, other);
+                if (other != value.toString())
+                    return other;
+            } catch (const KeptDuelRefusal&) {
+            }
+        }
+    }
+    const QJsonArray array = value.toArray();
+    if (array.isEmpty())
+        return QJsonArray{QStringLiteral("line")};
+    QJsonArray other;
+    for (const QJsonValue& element : array) {
+        if (element.isArray())
+            other.prepend(element);
+        else
+            other.append(otherValue(field, mat, element));
+    }
+    return other;
+}
+
 }  // namespace
 
 class TestSavedDuel : public QObject {
@@ -132,6 +170,7 @@ private slots:
     void unusableSavedDuelIsKeptAside_data();
     void unusableSavedDuelIsKeptAside();
     void danglingLinkIsKeptAside();
+    void everyFieldIsKept();
     void unwritableSavedDuelIsReported();
     void nothingIsKeptBeforeTheDuelistIsNamed();
 };
@@ -210,11 +249,11 @@ void TestSavedDuel::unusableSavedDuelIsKeptAside_data() {
         QJsonValue value;
         QString reason;
     } edits[] = {
-        {"turned-over slot 30000", QStringLiteral("fields/small/2"), 30000, rows},
-        {"turned-over slot 5", QStringLiteral("fields/small/2"), 5, rows},
-        {"turned-over slot -3", QStringLiteral("fields/small/2"), -3, rows},
-        {"active magic slot 30000", QStringLiteral("fields/small/3"), 30000, rows},
-        {"position cut to 16 bits", QStringLiteral("fields/DeckPos/0"), 65541, rows},
+        {"turned-over slot 30000", QStringLiteral("fields/MagicToTurn"), 30000, rows},
+        {"turned-over slot 5", QStringLiteral("fields/MagicToTurn"), 5, rows},
+        {"turned-over slot -3", QStringLiteral("fields/MagicToTurn"), -3, rows},
+        {"active magic slot 30000", QStringLiteral("fields/ActiveMagicSlot"), 30000, rows},
+        {"position cut to 16 bits", QStringLiteral("fields/P1DeckPos"), 65541, damaged},
         {"hand card beyond the deal", QStringLiteral("fields/P1HandRow/2"), 30, rows},
         {"one card in two hand slots", QStringLiteral("fields/P1HandRow/3"), handRow, rows},
         {"score x", QStringLiteral("controls/LabP2Score/caption"), QStringLiteral("x"), numbers},
@@ -234,7 +273,7 @@ void TestSavedDuel::unusableSavedDuelIsKeptAside_data() {
         {"deck of other cards", QStringLiteral("fields/P1Deck/0/0"),
          QJsonArray{QMetaType::QString, QStringLiteral("Nonesuch")},
          QStringLiteral("its cards are not those of the card collection in use")},
-        {"unknown opponent", QStringLiteral("fields/Opponent/1"), QStringLiteral("Nobody"),
+        {"unknown opponent", QStringLiteral("fields/OpponentInPlay"), QStringLiteral("Nobody"),
          QStringLiteral("it names an opponent this game does not know")},
         {"deck size 100000", QStringLiteral("fields/DeckSize"), 100000, damaged},
         {"no revealed rows", QStringLiteral("fields/P1RevealedRow"), QJsonValue::Undefined,
@@ -243,7 +282,7 @@ void TestSavedDuel::unusableSavedDuelIsKeptAside_data() {
          damaged},
         {"a log of 10001 lines", QStringLiteral("controls/LstBattleLog/items"),
          QJsonArray::fromStringList(QStringList(10001, QStringLiteral("Bait 1200"))), large},
-        {"a battle text of 5000 letters", QStringLiteral("fields/BattleText/0"),
+        {"a battle text of 5000 letters", QStringLiteral("fields/P1BattleText"),
          QString(5000, u'x'), large},
     };
     for (const auto& edit : edits)
@@ -284,6 +323,34 @@ void TestSavedDuel::danglingLinkIsKeptAside() {
     QVERIFY2(game.printed().contains(QLatin1String("cannot be brought back: it is not a file.")),
              qPrintable(game.printed()));
     QVERIFY(QFileInfo(home.filePath(QStringLiteral("saved-duel.corrupt.json"))).isSymLink());
+}
+
+// Each field of the duel, changed, is written by the snapshot, reads back onto the mat, and
+// shows in the state dump and the driver's `get`.
+void TestSavedDuel::everyFieldIsKept() {
+    Game game{QString()};
+    game.play(kDealt);
+    GameMat& mat = game.mat();
+    int changed = 0;
+    for (const MatField& field : allMatFields()) {
+        if (!field.isKept())
+            continue;
+        const QString& name = field.about.name;
+        const QJsonValue before = field.save(mat);
+        const QJsonValue dumped = matState(mat)[QLatin1String("fields")][name];
+        const QJsonValue other = otherValue(field, mat, before);
+        QVERIFY2(other != before, qPrintable(name));
+        field.check(mat, other);
+        field.load(mat, other);
+        QVERIFY2(field.save(mat) == other, qPrintable(name));
+        QVERIFY2(takeSnapshot(mat)[QLatin1String("fields")][name] == other, qPrintable(name));
+        if (field.about.indexes < 2)
+            QVERIFY2(matState(mat)[QLatin1String("fields")][name] != dumped, qPrintable(name));
+        else
+            QVERIFY(readField(mat, name, {0, 0}) != mat.cardText(mat.P1Deck, 1, 0));
+        ++changed;
+    }
+    QCOMPARE(takeSnapshot(mat)[QLatin1String("fields")].toObject().size(), changed);
 }
 
 // A duel that cannot be written (a folder stands where its file goes) is reported; the game
