@@ -171,6 +171,7 @@ private slots:
     void unusableSavedDuelIsKeptAside();
     void danglingLinkIsKeptAside();
     void everyFieldIsKept();
+    void theDatabaseInUseStays();
     void unwritableSavedDuelIsReported();
     void nothingIsKeptBeforeTheDuelistIsNamed();
 };
@@ -351,6 +352,25 @@ void TestSavedDuel::everyFieldIsKept() {
         ++changed;
     }
     QCOMPARE(takeSnapshot(mat)[QLatin1String("fields")].toObject().size(), changed);
+}
+
+// A duel comes back on the player's card database, whatever database its file names: the
+// database setting written at the next close stays the player's own.
+void TestSavedDuel::theDatabaseInUseStays() {
+    Game closed{QString()};
+    closed.play(kDealt);
+    const QJsonObject kept = takeSnapshot(closed.mat());
+    QTemporaryDir home;
+    const QString saved = home.filePath(QStringLiteral("saved-duel.json"));
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(edited(kept, QStringLiteral("fields/DbPath"), QStringLiteral("/elsewhere.zdb")));
+    file.close();
+    Game game(saved);
+    game.play({QStringLiteral("wait 3")});
+    QVERIFY(!QFileInfo::exists(saved));
+    QCOMPARE(game.mat().DbPath, closed.mat().DbPath);
+    QVERIFY(game.mat().P1PicCard[2]->picture() == closed.mat().P1PicCard[2]->picture());
 }
 
 // A duel that cannot be written (a folder stands where its file goes) is reported; the game
