@@ -193,6 +193,11 @@ MatField ofRun(const char* name, T GameMat::*member) {
     });
 }
 
+MatField leftOutOfDump(MatField field) {
+    field.dumped = false;
+    return field;
+}
+
 Control* controlNamed(const GameMat& mat, const QString& fullName) {
     for (const auto& control : mat.controls()) {
         if (control->fullName() == fullName)
@@ -258,7 +263,7 @@ const std::vector<MatField>& allMatFields() {
         battle("modal", &BattleForm::modal),
         battle("SequenceStarts", &BattleForm::SequenceStarts),
         battle("closing", &BattleForm::closing),
-        battle("speed", &BattleForm::speed),
+        leftOutOfDump(battle("speed", &BattleForm::speed)),
         ofRun("MusicFiles", &GameMat::MusicFiles),
         ofRun("SongCount", &GameMat::SongCount),
         ofRun("SongIdx", &GameMat::SongIdx),

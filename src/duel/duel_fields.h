@@ -31,6 +31,9 @@ struct MatField {
     std::function<void(const GameMat&, const QJsonValue&)> check;
     std::function<void(GameMat&, const QJsonValue&)> load;
     Deck GameMat::*deck = nullptr;  // a deck, which a snapshot writes out only when it changed
+    // In the state dump; not the battle speed, the player's choice of how battles show, which a
+    // replay of the same duel may make otherwise.
+    bool dumped = true;
 
     bool isKept() const { return static_cast<bool>(save); }
 };

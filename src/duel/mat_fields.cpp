@@ -54,7 +54,8 @@ std::optional<QString> readField(const GameMat& mat, const QString& name, const 
 QJsonObject matState(const GameMat& mat) {
     QJsonObject fieldValues;
     for (const MatField& field : allMatFields()) {
-        fieldValues.insert(field.about.name, fieldJson(mat, field));
+        if (field.dumped)
+            fieldValues.insert(field.about.name, fieldJson(mat, field));
     }
     QJsonObject controls;
     for (const auto& control : mat.controls()) {

@@ -345,10 +345,12 @@ void TestSavedDuel::everyFieldIsKept() {
         field.load(mat, other);
         QVERIFY2(field.save(mat) == other, qPrintable(name));
         QVERIFY2(takeSnapshot(mat)[QLatin1String("fields")][name] == other, qPrintable(name));
-        if (field.about.indexes < 2)
+        if (field.about.indexes == 2)
+            QVERIFY(readField(mat, name, {0, 0}) != mat.cardText(mat.P1Deck, 1, 0));
+        else if (field.dumped)
             QVERIFY2(matState(mat)[QLatin1String("fields")][name] != dumped, qPrintable(name));
         else
-            QVERIFY(readField(mat, name, {0, 0}) != mat.cardText(mat.P1Deck, 1, 0));
+            QVERIFY2(readField(mat, name, {}) == other.toString(), qPrintable(name));
         ++changed;
     }
     QCOMPARE(takeSnapshot(mat)[QLatin1String("fields")].toObject().size(), changed);
