@@ -31,11 +31,11 @@ QStringList names(const Deck& deck) {
     return result;
 }
 
-// Both decks hold the cards of the collection in use, each card once, each in its own order.
+// Each deck holds the cards the mat's deck, freshly loaded from the collection in use, holds:
+// each card once, each in its own order.
 void checkDecks(const GameMat& mat, const Deck& p1, const Deck& p2) {
     const QString other = QStringLiteral("its cards are not those of the card collection in use");
-    const QStringList collection = names(mat.P1Deck);
-    require(names(p1) == collection && names(p2) == collection, other);
+    require(names(p1) == names(mat.P1Deck) && names(p2) == names(mat.P2Deck), other);
 }
 
 const QString kRowsWrong = QStringLiteral("its hands and slots do not match its decks");
@@ -123,16 +123,17 @@ void checkMat(const GameMat& mat, const QJsonObject& controls) {
     }
 }
 
-// Each card in a row of slots was dealt, and shows once; a face shows the card of its row.
+// Each card in a row of slots was dealt, a face shows the card of its row, and a hand holds each
+// card once.
 void checkShownRows(const QJsonObject& controls, const Row5& zones, const Deck& deck,
-                    const QJsonArray& rows, qint64 dealt) {
+                    const QJsonArray& rows, qint64 dealt, bool hand) {
     QSet<qint64> held;
     for (int i = 0; i < 5; ++i) {
         const QString picture = control(controls, zones[i])[QLatin1String("picture")].toString();
         if (picture == QLatin1String("none") || picture.startsWith(QLatin1String("empty-")))
             continue;
         const qint64 at = rows[i].toInteger();
-        require(at < dealt && !held.contains(at), kRowsWrong);
+        require(at < dealt && !(hand && held.contains(at)), kRowsWrong);
         held.insert(at);
         if (picture.startsWith(QLatin1String("card:")))
             require(picture.mid(5) == deck[at][column::kName].toString(), kRowsWrong);
@@ -173,10 +174,10 @@ void checkRows(const GameMat& mat, const QJsonObject& f, const Deck& p1, const D
     whole(f[QLatin1String("ActiveMagicSlot")], 0, 4, kRowsWrong);
 
     const auto rowsOf = [&f](const char* name) { return f[QLatin1String(name)].toArray(); };
-    checkShownRows(controls, mat.P1PicCard, p1, rowsOf("P1HandRow"), p1Dealt);
-    checkShownRows(controls, mat.P2PicCard, p2, rowsOf("P2HandRow"), p2Dealt);
-    checkShownRows(controls, mat.P1PicMonsterZone, p1, rowsOf("P1MonsterRow"), p1Dealt);
-    checkShownRows(controls, mat.P2PicMonsterZone, p2, rowsOf("P2MonsterRow"), p2Dealt);
+    checkShownRows(controls, mat.P1PicCard, p1, rowsOf("P1HandRow"), p1Dealt, true);
+    checkShownRows(controls, mat.P2PicCard, p2, rowsOf("P2HandRow"), p2Dealt, true);
+    checkShownRows(controls, mat.P1PicMonsterZone, p1, rowsOf("P1MonsterRow"), p1Dealt, false);
+    checkShownRows(controls, mat.P2PicMonsterZone, p2, rowsOf("P2MonsterRow"), p2Dealt, false);
 }
 
 }  // namespace
@@ -191,7 +192,7 @@ std::optional<QString> snapshotProblem(const GameMat& mat, const QJsonObject& sn
         const Deck p1 = *deckFrom(fields[QLatin1String("P1Deck")]);
         const Deck p2 = *deckFrom(fields[QLatin1String("P2Deck")]);
         checkDecks(mat, p1, p2);
-        const QStringList collection = names(mat.P1Deck);
+        const QStringList collection = names(mat.P1Deck) + names(mat.P2Deck);
         const QSet<QString> cards(collection.begin(), collection.end());
         const QJsonObject controls = snapshot[QLatin1String("controls")].toObject();
         for (const auto& c : mat.controls())
