@@ -15,6 +15,7 @@
 #include "app/game.h"
 #include "app/game_folders.h"
 #include "app/replay.h"
+#include "app/terminate_signal.h"
 #include "app/user_data_folder.h"
 #include "duel/deck_loader.h"
 #include "duel/game_end.h"
@@ -99,8 +100,17 @@ Program::Program(const QString& appDir, const QString& dbPath)
     battle_.offerInLook(*mat_.frmBattle.Command3);
 }
 
+Program::~Program() {
+    keepAtUnexpectedExit(nullptr);
+}
+
 void Program::start() {
     installGame(mat_);
+    // Qt ends the program itself when the display is lost: the duel is kept then as well.
+    keepAtUnexpectedExit([this] {
+        if (const auto failure = watchOnly_ ? std::nullopt : keepDuel())
+            qCWarning(lcProgram) << "the duel could not be kept:" << *failure;
+    });
     installAccessibility(mat_,
                          {{&window_.view(), &window_.scene(), QStringLiteral("The mat")},
                           {&battle_.view(), &battle_.scene(), QStringLiteral("The battle")},
@@ -148,20 +158,23 @@ void Program::closeMat() {
         const QString dataPath = settingAtClose(dataPathSetting_, startDbPath_, mat_.DbPath);
         if (const auto failure = settings::writeAtClose(dataPath, mat_.mmcAudio.volume()))
             dialogs_.message(*failure);
-        keepDuel();
+        if (const auto failure = keepDuel())
+            dialogs_.message(*failure);
     }
+    keepAtUnexpectedExit(nullptr);
     input::close(scheduler_, *mat_.Game_Mat);
 }
 
 // The duel under way comes back at the next start, as the game last waited for input.
-void Program::keepDuel() {
+std::optional<QString> Program::keepDuel() {
     const QJsonObject duel = keeper_.duelToKeep();
     if (duel.isEmpty())
-        return;
+        return std::nullopt;
     const QString failure = saveDuel(savedDuelPath(), duel);
-    if (!failure.isEmpty())
-        dialogs_.message(QStringLiteral("The duel could not be saved to %1: %2")
-                             .arg(QDir::toNativeSeparators(savedDuelPath()), failure));
+    if (failure.isEmpty())
+        return std::nullopt;
+    return QStringLiteral("The duel could not be saved to %1: %2")
+        .arg(QDir::toNativeSeparators(savedDuelPath()), failure);
 }
 
 // A new duel begins only while the game waits for input (the menu has asked the player).

@@ -28,6 +28,9 @@ namespace zarnok {
 class Program {
 public:
     Program(const QString& appDir, const QString& dbPath);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
 
     void start();
     // The card database the game meant to use could not be made ready: once the mat shows, the
@@ -67,7 +70,8 @@ public:
 
 private:
     void closeMat();
-    void keepDuel();
+    // What went wrong keeping the duel under way, or nothing.
+    std::optional<QString> keepDuel();
     void newGame();
     void reportDatabaseProblem();
 

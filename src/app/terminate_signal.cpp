@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <QSocketNotifier>
 #include <csignal>
+#include <cstdlib>
 
 namespace zarnok {
 
@@ -19,28 +20,49 @@ void noteSignal(int) {
     (void)!::write(signalSockets[1], &byte, 1);
 }
 
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
+
+std::function<void()>& emergency() {
+    static std::function<void()> keep;
+    return keep;
+}
+
 }  // namespace
 
 void closeOnTerminateSignal(QObject* parent, std::function<void()> close) {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalSockets) != 0)
         return;
     auto* notifier = new QSocketNotifier(signalSockets[0], QSocketNotifier::Read, parent);
-    QObject::connect(notifier, &QSocketNotifier::activated, parent, [close = std::move(close)] {
-        char byte = 0;
-        (void)!::read(signalSockets[0], &byte, 1);
-        close();
-    });
+    QObject::connect(notifier, &QSocketNotifier::activated, parent,
+                     [close = std::move(close), closing = false]() mutable {
+                         char byte = 0;
+                         (void)!::read(signalSockets[0], &byte, 1);
+                         // Signals that come while the game closes change nothing: it is
+                         // already keeping the duel.
+                         if (!std::exchange(closing, true))
+                             close();
+                     });
     struct sigaction action = {};
     action.sa_handler = noteSignal;
     sigemptyset(&action.sa_mask);
-    // After the first signal the default comes back: a second one ends the program at once.
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
-    sigaction(SIGTERM, &action, nullptr);
-    // A parent may start us with the signal blocked (weston does for what it launches).
-    sigset_t terminate;
-    sigemptyset(&terminate);
-    sigaddset(&terminate, SIGTERM);
-    pthread_sigmask(SIG_UNBLOCK, &terminate, nullptr);
+    action.sa_flags = SA_RESTART;
+    // A parent may start us with the signals blocked (weston does for what it launches).
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (const int signal : kEndingSignals) {
+        sigaction(signal, &action, nullptr);
+        sigaddset(&ending, signal);
+    }
+    pthread_sigmask(SIG_UNBLOCK, &ending, nullptr);
+}
+
+void keepAtUnexpectedExit(std::function<void()> keep) {
+    static const bool registered = std::atexit([] {
+                                       if (emergency())
+                                           std::exchange(emergency(), nullptr)();
+                                   }) == 0;
+    (void)registered;
+    emergency() = std::move(keep);
 }
 
 }  // namespace zarnok

@@ -8,7 +8,9 @@
 #include <utility>
 
 #include "duel/deck_loader.h"
+#include "duel/duel_fields.h"
 #include "duel/game_mat.h"
+#include "duel/snapshot_check.h"
 #include "engine/random.h"
 #include "engine/timer.h"
 
@@ -104,94 +106,7 @@ void restoreTimer(Control& c, const QJsonObject& json) {
 
 // --- fields ------------------------------------------------------------------------------------
 
-template <typename Array>
-QJsonArray numbers(const Array& values) {
-    QJsonArray json;
-    for (const auto& value : values) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::optional<qint64>>)
-            json.append(value ? QJsonValue(static_cast<double>(*value)) : QJsonValue());
-        else
-            json.append(value);
-    }
-    return json;
-}
-
-template <typename Array>
-void readNumbers(const QJsonValue& json, Array& values) {
-    const QJsonArray array = json.toArray();
-    for (int i = 0; i < static_cast<int>(values.size()); ++i) {
-        using Value = std::decay_t<decltype(values[i])>;
-        if constexpr (std::is_same_v<Value, std::optional<qint64>>) {
-            values[i] =
-                array[i].isDouble() ? std::optional<qint64>(array[i].toInteger()) : std::nullopt;
-        } else {
-            values[i] = static_cast<Value>(array[i].toInt());
-        }
-    }
-}
-
-// A card value keeps its type: [type] for a missing value, [type, text] for one.
-QJsonArray deckJson(const Deck& deck) {
-    QJsonArray rows;
-    for (const CardRow& row : deck) {
-        QJsonArray cells;
-        for (const QVariant& cell : row) {
-            QJsonArray typed{cell.typeId()};
-            if (!cell.isNull())
-                typed.append(cell.toString());
-            cells.append(typed);
-        }
-        rows.append(cells);
-    }
-    return rows;
-}
-
-std::optional<Deck> deckFrom(const QJsonValue& json) {
-    Deck deck;
-    for (const QJsonValue& rowJson : json.toArray()) {
-        const QJsonArray cells = rowJson.toArray();
-        if (cells.size() != static_cast<int>(CardRow().size()))
-            return std::nullopt;
-        CardRow row;
-        for (int col = 0; col < cells.size(); ++col) {
-            const QJsonArray typed = cells[col].toArray();
-            const QMetaType type(typed[0].toInt());
-            if (typed.size() < 2) {
-                row[col] = type.isValid() ? QVariant(type) : QVariant();
-                continue;
-            }
-            row[col] = typed[1].toString();
-            if (!row[col].convert(type))
-                return std::nullopt;
-        }
-        deck.push_back(row);
-    }
-    return deck;
-}
-
-QJsonObject battleJson(const BattleForm& b) {
-    return {{QStringLiteral("loaded"), b.loaded},
-            {QStringLiteral("modal"), b.modal},
-            {QStringLiteral("FlameStep"), b.FlameStep},
-            {QStringLiteral("PointsTick"), b.PointsTick},
-            {QStringLiteral("PointsStep"), b.PointsStep},
-            {QStringLiteral("SequenceStarts"), static_cast<double>(b.SequenceStarts)},
-            {QStringLiteral("closing"), b.closing},
-            {QStringLiteral("speed"), speedName(b.speed)}};
-}
-
-void restoreBattle(BattleForm& b, const QJsonObject& json) {
-    b.loaded = json[QLatin1String("loaded")].toBool();
-    b.modal = json[QLatin1String("modal")].toBool();
-    b.FlameStep = static_cast<qint16>(json[QLatin1String("FlameStep")].toInt());
-    b.PointsTick = static_cast<qint16>(json[QLatin1String("PointsTick")].toInt());
-    b.PointsStep = static_cast<qint16>(json[QLatin1String("PointsStep")].toInt());
-    b.SequenceStarts = static_cast<quint32>(json[QLatin1String("SequenceStarts")].toInteger());
-    b.closing = json[QLatin1String("closing")].toBool();
-    b.speed = speedFromName(json[QLatin1String("speed")].toString()).value_or(b.speed);
-}
-
-QJsonArray deckJson(const Deck& deck, SnapshotCache* cache, int side) {
+QJsonArray cachedDeckJson(const Deck& deck, SnapshotCache* cache, int side) {
     if (!cache)
         return deckJson(deck);
     if (cache->deckJson[side].isEmpty() || cache->decks[side] != deck) {
@@ -218,87 +133,23 @@ QJsonObject controlsJson(const GameMat& mat, SnapshotCache* cache) {
 }
 
 QJsonObject fieldsJson(const GameMat& m, SnapshotCache* cache) {
-    return {{QStringLiteral("DbPath"), m.DbPath},
-            {QStringLiteral("DeckSize"), m.DeckSize},
-            {QStringLiteral("P1Deck"), deckJson(m.P1Deck, cache, 0)},
-            {QStringLiteral("P2Deck"), deckJson(m.P2Deck, cache, 1)},
-            {QStringLiteral("DeckPos"), QJsonArray{m.P1DeckPos, m.P2DeckPos}},
-            {QStringLiteral("P1HandRow"), numbers(m.P1HandRow)},
-            {QStringLiteral("P2HandRow"), numbers(m.P2HandRow)},
-            {QStringLiteral("P1MonsterRow"), numbers(m.P1MonsterRow)},
-            {QStringLiteral("P2MonsterRow"), numbers(m.P2MonsterRow)},
-            {QStringLiteral("P1MagicRow"), numbers(m.P1MagicRow)},
-            {QStringLiteral("P2MagicRow"), numbers(m.P2MagicRow)},
-            {QStringLiteral("P1MonsterAtk"), numbers(m.P1MonsterAtk)},
-            {QStringLiteral("P2MonsterAtk"), numbers(m.P2MonsterAtk)},
-            {QStringLiteral("AiShared"), numbers(m.AiShared)},
-            {QStringLiteral("small"),
-             QJsonArray{m.AiStrongLimit, m.DragRow, m.MagicToTurn, m.ActiveMagicSlot}},
-            {QStringLiteral("flags"), QJsonArray{m.DealReady, m.LockMonsterDrop, m.LockMagicDrop}},
-            {QStringLiteral("BattleText"), QJsonArray{m.P1BattleText, m.P2BattleText}},
-            {QStringLiteral("HoveredZone"), m.HoveredZone ? m.HoveredZone->fullName() : QString()},
-            {QStringLiteral("Opponent"),
-             QJsonArray{opponentName(m.OpponentChoice), opponentName(m.OpponentInPlay)}},
-            {QStringLiteral("GameBegun"), m.GameBegun},
-            {QStringLiteral("Turn"), static_cast<int>(m.Turn)},
-            // As text: a double holds no life points near the ends of their range.
-            {QStringLiteral("LifePoints"),
-             QJsonArray{QString::number(m.P1Life.points), QString::number(m.P2Life.points)}},
-            {QStringLiteral("P1RevealedRow"), numbers(m.P1RevealedRow)},
-            {QStringLiteral("ComputerTurnEnd"), QJsonArray::fromStringList(m.ComputerTurnEnd)},
-            {QStringLiteral("frmBattle"), battleJson(m.frmBattle)}};
+    QJsonObject fields;
+    for (const MatField& field : allMatFields()) {
+        if (field.deck)
+            fields.insert(field.about.name, cachedDeckJson(m.*field.deck, cache,
+                                                           field.deck == &GameMat::P1Deck ? 0 : 1));
+        else if (field.isKept())
+            fields.insert(field.about.name, field.save(m));
+    }
+    return fields;
 }
 
-void restoreFields(GameMat& m, const QJsonObject& f, Deck p1, Deck p2) {
-    m.DbPath = f[QLatin1String("DbPath")].toString();
-    m.DeckSize = static_cast<qint16>(f[QLatin1String("DeckSize")].toInt());
-    m.P1Deck = std::move(p1);
-    m.P2Deck = std::move(p2);
-    std::array<qint16, 2> positions{};
-    readNumbers(f[QLatin1String("DeckPos")], positions);
-    std::tie(m.P1DeckPos, m.P2DeckPos) = std::pair(positions[0], positions[1]);
-    readNumbers(f[QLatin1String("P1HandRow")], m.P1HandRow);
-    readNumbers(f[QLatin1String("P2HandRow")], m.P2HandRow);
-    readNumbers(f[QLatin1String("P1MonsterRow")], m.P1MonsterRow);
-    readNumbers(f[QLatin1String("P2MonsterRow")], m.P2MonsterRow);
-    readNumbers(f[QLatin1String("P1MagicRow")], m.P1MagicRow);
-    readNumbers(f[QLatin1String("P2MagicRow")], m.P2MagicRow);
-    readNumbers(f[QLatin1String("P1MonsterAtk")], m.P1MonsterAtk);
-    readNumbers(f[QLatin1String("P2MonsterAtk")], m.P2MonsterAtk);
-    readNumbers(f[QLatin1String("AiShared")], m.AiShared);
-    std::array<qint16, 4> small{};
-    readNumbers(f[QLatin1String("small")], small);
-    std::tie(m.AiStrongLimit, m.DragRow, m.MagicToTurn, m.ActiveMagicSlot) =
-        std::tuple(small[0], small[1], small[2], small[3]);
-    const QJsonArray flags = f[QLatin1String("flags")].toArray();
-    m.DealReady = flags[0].toBool();
-    m.LockMonsterDrop = flags[1].toBool();
-    m.LockMagicDrop = flags[2].toBool();
-    const QJsonArray texts = f[QLatin1String("BattleText")].toArray();
-    m.P1BattleText = texts[0].toString();
-    m.P2BattleText = texts[1].toString();
-    m.HoveredZone = nullptr;
-    for (const auto& control : m.controls()) {
-        if (control->fullName() == f[QLatin1String("HoveredZone")].toString())
-            m.HoveredZone = control.get();
+// The fields were checked: each one reads back.
+void restoreFields(GameMat& m, const QJsonObject& fields) {
+    for (const MatField& field : allMatFields()) {
+        if (field.isKept())
+            field.load(m, fields[field.about.name]);
     }
-    const QJsonArray opponents = f[QLatin1String("Opponent")].toArray();
-    m.OpponentChoice = opponentFromName(opponents[0].toString()).value_or(Opponent::Classic);
-    m.OpponentInPlay = opponentFromName(opponents[1].toString()).value_or(Opponent::Classic);
-    m.GameBegun = f[QLatin1String("GameBegun")].toBool();
-    const QJsonArray life = f[QLatin1String("LifePoints")].toArray();
-    m.P1Life.points = life[0].toString().toLongLong();
-    m.P2Life.points = life[1].toString().toLongLong();
-    const int turn = f[QLatin1String("Turn")].toInt();
-    m.Turn = turn >= 0 && turn <= static_cast<int>(TurnPhase::ComputerTurn)
-                 ? static_cast<TurnPhase>(turn)
-                 : TurnPhase::BeforeDeal;
-    readNumbers(f[QLatin1String("P1RevealedRow")], m.P1RevealedRow);
-    m.ComputerTurnEnd.clear();
-    for (const QJsonValue& slot : f[QLatin1String("ComputerTurnEnd")].toArray()) {
-        m.ComputerTurnEnd << slot.toString();
-    }
-    restoreBattle(m.frmBattle, f[QLatin1String("frmBattle")].toObject());
 }
 
 bool refuse(QString* problem, const QString& why) {
@@ -319,14 +170,8 @@ QJsonObject takeSnapshot(const GameMat& mat, SnapshotCache* cache) {
 bool isUsableSnapshot(const GameMat& mat, const QJsonObject& snapshot, QString* problem) {
     if (snapshot[QLatin1String("version")].toInt() != kDuelSnapshotVersion)
         return refuse(problem, QStringLiteral("it was saved by another version of the game"));
-    const QJsonObject controls = snapshot[QLatin1String("controls")].toObject();
-    for (const auto& control : mat.controls()) {
-        if (!controls[control->fullName()].isObject())
-            return refuse(problem, QStringLiteral("it lacks %1").arg(control->fullName()));
-    }
-    const QJsonObject fields = snapshot[QLatin1String("fields")].toObject();
-    if (!deckFrom(fields[QLatin1String("P1Deck")]) || !deckFrom(fields[QLatin1String("P2Deck")]))
-        return refuse(problem, QStringLiteral("its decks cannot be read"));
+    if (const auto wrong = snapshotProblem(mat, snapshot))
+        return refuse(problem, *wrong);
     if (!Random().restoreState(snapshot[QLatin1String("random")].toString()))
         return refuse(problem, QStringLiteral("its random draws cannot be read"));
     return true;
@@ -336,10 +181,8 @@ bool restoreSnapshot(GameMat& mat, const QJsonObject& snapshot, QString* problem
     if (!isUsableSnapshot(mat, snapshot, problem))
         return false;
     const QJsonObject controls = snapshot[QLatin1String("controls")].toObject();
-    const QJsonObject fields = snapshot[QLatin1String("fields")].toObject();
     mat.random.restoreState(snapshot[QLatin1String("random")].toString());
-    restoreFields(mat, fields, *deckFrom(fields[QLatin1String("P1Deck")]),
-                  *deckFrom(fields[QLatin1String("P2Deck")]));
+    restoreFields(mat, snapshot[QLatin1String("fields")].toObject());
     // Every picture is looked up before any control is restored: a lookup shows in DBPicture.
     Pictures pictures(mat);
     std::vector<Picture> shown;

@@ -35,7 +35,8 @@ QJsonObject takeSnapshot(const GameMat& mat, SnapshotCache* cache = nullptr);
 bool isUsableSnapshot(const GameMat& mat, const QJsonObject& snapshot, QString* problem);
 // Puts the snapshot's duel on the mat. False, with the reason, when it is not a snapshot this
 // version can use; the mat is then left as it was. The card pictures come from the card
-// database, the window's state (minimized or not) and the music stay as they are.
+// database in use (the player's, never one the snapshot names), the window's state (minimized or
+// not) and the music stay as they are.
 bool restoreSnapshot(GameMat& mat, const QJsonObject& snapshot, QString* problem);
 
 }  // namespace zarnok

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The mat's duel-state fields by name, as the driver reads them (`get P1HandRow 2`) and as the
-// state snapshot lists them.
+// The mat's fields by name, as the driver reads them (`get P1HandRow 2`) and as the state dump
+// lists them; the list itself is duel/duel_fields.h.
 #pragma once
 
 #include <QJsonObject>
@@ -9,14 +9,11 @@
 #include <QString>
 #include <optional>
 
+#include "duel/duel_fields.h"
+
 namespace zarnok {
 
 class GameMat;
-
-struct FieldSpec {
-    QString name;
-    int indexes = 0;  // how many index arguments the field takes (0, 1 or 2)
-};
 
 const QList<FieldSpec>& matFields();
 // The field's value as text; nothing when the name is unknown or an index is out of range.

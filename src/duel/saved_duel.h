@@ -18,9 +18,10 @@ bool isDuelUnderway(const GameMat& mat);
 // wrong, or nothing (the old file then stays as it was).
 QString saveDuel(const QString& path, const QJsonObject& snapshot);
 
-// Brings the saved duel back onto the loaded mat and removes the file; true when it did. A file
-// that cannot be read or is from another version is reported once through the mat's dialogs and
-// kept aside as NAME.corrupt.json; the mat is then left as it was.
+// Brings the saved duel back onto the loaded mat and then removes the file; true when it did. A
+// file that cannot be read, is from another version or holds a duel the game could not have left
+// is reported once through the mat's dialogs and kept aside as NAME.corrupt.json; the mat is then
+// left as it was.
 bool bringBackDuel(GameMat& mat, const QString& path);
 
 }  // namespace zarnok

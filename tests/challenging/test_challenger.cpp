@@ -75,7 +75,7 @@ struct Position : MatFixture {
     void humanHand(int slot, int row) {
         mat.P1HandRow[slot] = static_cast<qint16>(row);
         mat.P1PicCard[slot]->setPicture(
-            Picture::face(QStringLiteral("hand"), QByteArrayLiteral("face")));
+            Picture::face(mat.cardText(mat.P1Deck, row, column::kName), QByteArrayLiteral("face")));
     }
     void computer(int slot, int row) {
         mat.P2MonsterRow[slot] = static_cast<qint16>(row);
@@ -87,8 +87,7 @@ struct Position : MatFixture {
     }
     void computerHand(int slot, int row) {
         mat.P2HandRow[slot] = static_cast<qint16>(row);
-        mat.P2PicCard[slot]->setPicture(
-            Picture::face(QStringLiteral("hand"), QByteArrayLiteral("face")));
+        mat.P2PicCard[slot]->setPicture(mat.P2PicDeckZone->picture());  // as the deal shows it
     }
     void computerMagic(int slot, int row) {
         mat.P2MagicRow[slot] = static_cast<qint16>(row);

@@ -376,9 +376,13 @@ void TestPlay::theClosedDuelComesBack() {
     }
     QVERIFY(waitFor(QStringLiteral("P1CmdDeal"),
                     [](const Seen& s) { return s.what == QLatin1String("Your Turn"); }));
-    QVERIFY(!QFileInfo::exists(savedDuel()));
     closeMatWindow();
     QVERIFY(game_.waitForFinished(kPatienceMs));
+    // The file went once the duel was back (a moment after the mat shows it), and the close
+    // kept the duel again; nothing was refused.
+    QVERIFY(QFileInfo::exists(savedDuel()));
+    QVERIFY(!QFileInfo::exists(QFileInfo(savedDuel()).path() +
+                               QStringLiteral("/saved-duel.corrupt.json")));
     compareMats(zarnok::test::duelPart(playedMat()), zarnok::test::duelPart(played));
 }
 
