@@ -48,8 +48,8 @@ Announcer::Announcer(const GameMat& mat, QObject* parent) : QObject(parent), mat
         watchHand(i);
         watchComputerSlot(i);
         watchComputerMagic(i);
-        watchHumanSlot(i);
-        watchHumanMagic(i);
+        watchHumanSlot(mat.P1PicMonsterZone[i], QStringLiteral("Your monster %1").arg(i + 1));
+        watchHumanSlot(mat.P1PicMagicZone[i], QStringLiteral("Your magic card %1").arg(i + 1));
     }
     watchLog();
     watchGameEnd();
@@ -183,28 +183,13 @@ void Announcer::watchComputerMagic(int slot) {
     });
 }
 
-void Announcer::watchHumanSlot(int slot) {
-    const Control* zone = mat_.P1PicMonsterZone[slot];
+// A card of the human's leaves his monster or magic row: it went to the graveyard.
+void Announcer::watchHumanSlot(const Control* zone, const QString& place) {
     auto card = std::make_shared<QString>();
-    connect(zone, &Control::changed, this, [this, zone, slot, card] {
+    connect(zone, &Control::changed, this, [this, zone, place, card] {
         const bool holds = holdsCard(zone);
         if (!holds && !card->isEmpty())
-            say(QStringLiteral("Your monster %1, %2, goes to the graveyard")
-                    .arg(slot + 1)
-                    .arg(*card));
-        *card = holds ? cardName(zone->tooltip()) : QString();
-    });
-}
-
-void Announcer::watchHumanMagic(int slot) {
-    const Control* zone = mat_.P1PicMagicZone[slot];
-    auto card = std::make_shared<QString>();
-    connect(zone, &Control::changed, this, [this, zone, slot, card] {
-        const bool holds = holdsCard(zone);
-        if (!holds && !card->isEmpty())
-            say(QStringLiteral("Your magic card %1, %2, goes to the graveyard")
-                    .arg(slot + 1)
-                    .arg(*card));
+            say(QStringLiteral("%1, %2, goes to the graveyard").arg(place, *card));
         *card = holds ? cardName(zone->tooltip()) : QString();
     });
 }

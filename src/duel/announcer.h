@@ -36,8 +36,7 @@ private:
     void watchLifePoints(const Control* label, const QString& whose);
     void watchComputerSlot(int slot);
     void watchComputerMagic(int slot);
-    void watchHumanSlot(int slot);
-    void watchHumanMagic(int slot);
+    void watchHumanSlot(const Control* zone, const QString& place);
     void watchLog();
     void watchGameEnd();
 

@@ -231,7 +231,8 @@ def play(s):
           "the announced slot shows its card: " + said)
     print("heard:", battle_by_keys(s, s.game))
 
-if __name__ == "__main__":
+def run(main):
+    """Runs a test's main with the game and the card database of the command line."""
     if not os.environ.get("DISPLAY"):
         print("needs an X display (scripts/test provides one)")
         sys.exit(0)
@@ -240,3 +241,7 @@ if __name__ == "__main__":
     except Failure as failure:
         print("FAIL:", failure)
         sys.exit(1)
+
+
+if __name__ == "__main__":
+    run(main)

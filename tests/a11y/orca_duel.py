@@ -23,7 +23,7 @@ import pyatspi
 from gi.repository import Gio
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_mat import PATIENCE, Failure, Session, check, focus_on, press, showing  # noqa: E402
+from atspi_mat import PATIENCE, Failure, Session, check, focus_on, press, run, showing  # noqa: E402
 
 # A seed whose first hand holds a monster and a magic card of the card list heard_duel.txt.
 SEED = 7
@@ -207,7 +207,7 @@ def deal(s):
     s.wait("Duel ! enabled", lambda: duel.getState().contains(pyatspi.STATE_ENABLED))
     duel.queryAction().doAction(0)
     s.wait("the panel closed", lambda: not showing(s.node("Set-up panel")))
-    press("t")
+    s.named("Deal!", pyatspi.ROLE_PUSH_BUTTON).queryAction().doAction(0)
     s.wait("the dealt hand", lambda: s.news and s.news[-1].startswith("You draw: "))
 
 
@@ -241,11 +241,4 @@ def main(game, cards):
 
 
 if __name__ == "__main__":
-    if not os.environ.get("DISPLAY"):
-        print("needs an X display (scripts/test provides one)")
-        sys.exit(0)
-    try:
-        main(sys.argv[1], sys.argv[2])
-    except Failure as failure:
-        print("FAIL:", failure)
-        sys.exit(1)
+    run(main)
