@@ -10,6 +10,7 @@
 #include "duel/game_mat.h"
 #include "duel/mat_speech.h"
 #include "duel/turn_cycle.h"
+#include "duel/turn_phase.h"
 
 namespace zarnok {
 
@@ -99,9 +100,9 @@ void Announcer::watchTurn() {
         const QString now = button->caption();
         if (now == std::exchange(*before, now))
             return;
-        if (now == turn::kEndTurn) {
+        if (mat_.Turn == TurnPhase::ComputerTurn) {
             tellComputerTurn();
-        } else if (now == turn::kYourTurn && mat_.Game_Mat->isEnabled()) {
+        } else if (mat_.Turn == TurnPhase::HumanTurn && mat_.Game_Mat->isEnabled()) {
             computerTurn_ = false;
             say(QStringLiteral("Your turn"));
         }

@@ -10,7 +10,7 @@
 #include "duel/duel_fields.h"
 #include "duel/game_mat.h"
 #include "duel/kept_values.h"
-#include "duel/turn_cycle.h"
+#include "duel/turn_phase.h"
 
 namespace zarnok {
 
@@ -104,9 +104,10 @@ void checkMat(const GameMat& mat, const QJsonObject& controls, const QJsonObject
     const bool selecting =
         shown(controls, mat.PicMerryCasket) || shown(controls, mat.PicTwinFangAtk);
     require(shown(controls, mat.P1CmdDeal) || selecting, blocked);
-    const QString turnCaption = caption(controls, mat.P1CmdDeal);
-    require(turnCaption == turn::kDeal || turnCaption == turn::kYourTurn ||
-                turnCaption == turn::kEndTurn,
+    const QString dealCaption = caption(controls, mat.P1CmdDeal);
+    require(dealCaption == turnCaption(TurnPhase::BeforeDeal) ||
+                dealCaption == turnCaption(TurnPhase::HumanTurn) ||
+                dealCaption == turnCaption(TurnPhase::ComputerTurn),
             blocked);
 
     static const QRegularExpression kNumber(QStringLiteral("^-?[0-9]{1,12}$"));
