@@ -11,6 +11,17 @@
 
 using namespace zarnok;
 
+namespace {
+
+// Music in the background: a tick a minute, counted.
+void playInBackground(Timer& music, int& ticks) {
+    music.setBackground(true);
+    music.onTick = [&ticks] { ++ticks; };
+    music.setInterval(60 * 1000);
+}
+
+}  // namespace
+
 class SchedulerTest : public QObject {
     Q_OBJECT
 
@@ -123,10 +134,8 @@ private slots:
     void aLongIdleWaitJumpsOverTheBackground() {
         VirtualScheduler time;
         Timer music(time, QStringLiteral("music"), nullptr);
-        music.setBackground(true);
         int ticks = 0;
-        music.onTick = [&] { ++ticks; };
-        music.setInterval(60 * 1000);
+        playInBackground(music, ticks);
         time.pause(1e6);
         QCOMPARE(time.elapsedMs(), qint64(1e9));
         QCOMPARE(ticks, int(VirtualScheduler::kIdleJumpMs / 60000));
@@ -147,10 +156,8 @@ private slots:
     void aLongIdleWaitJumpsToTheNextEvent() {
         VirtualScheduler time;
         Timer music(time, QStringLiteral("music"), nullptr);
-        music.setBackground(true);
         int ticks = 0;
-        music.onTick = [&] { ++ticks; };
-        music.setInterval(60 * 1000);
+        playInBackground(music, ticks);
         qint64 ranAt = -1;
         time.postAfter(qint64(1e9), [&] { ranAt = time.elapsedMs(); });
         QVERIFY(time.isInputQueued());
