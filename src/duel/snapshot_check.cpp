@@ -114,8 +114,8 @@ void checkMat(const GameMat& mat, const QJsonObject& controls, const QJsonObject
     const QString unreadable = QStringLiteral("its life points or scores are not whole numbers");
     // The life points are the fields; their labels show them. A direct card may leave a duelist
     // at 0 or below with the game going on until the next battle.
-    for (const auto& [points, label] : {std::pair{"P1Life", mat.P1LabLifePts},
-                                        std::pair{"P2Life", mat.P2LabLifePts}}) {
+    for (const auto& [points, label] :
+         {std::pair{"P1Life", mat.P1LabLifePts}, std::pair{"P2Life", mat.P2LabLifePts}}) {
         const QString value = fields[QLatin1String(points)].toString();
         require(kNumber.match(value).hasMatch() && caption(controls, label) == value, unreadable);
     }

@@ -267,7 +267,7 @@ private slots:
         QFETCH(qint64, life);
         QFETCH(bool, ended);
         Position p(opponent);
-        p.mat.P1LabLifePts->setCaption(QStringLiteral("500"));
+        p.mat.P1Life.set(500);
         p.computerMagic(0, kEmberfall);
         if (tonic) {
             p.computerMagic(1, kTonic);

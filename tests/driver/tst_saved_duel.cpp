@@ -138,7 +138,7 @@ QJsonValue otherValue(const MatField& field, const GameMat& mat, const QJsonValu
     if (value.isString()) {
         for (const QString& other :
              {value.toString() + u'x', QStringLiteral("challenging"), QStringLiteral("classic"),
-              QStringLiteral("instant"), QStringLiteral("P1PicCard 1")}) {
+              QStringLiteral("instant"), QStringLiteral("P1PicCard 1"), QStringLiteral("-300")}) {
             try {
                 field.check(mat, other);
                 if (other != value.toString())

@@ -21,8 +21,13 @@ inline Driver::Options scenarioOptions(const QString& script, const QString& app
     const QStringList words =
         QString::fromUtf8(file.readLine()).trimmed().split(u' ', Qt::SkipEmptyParts);
     const qsizetype db = words.indexOf(QStringLiteral("--db"));
-    if (words.value(0) == QLatin1String("#!") && db > 0 && db + 1 < words.size())
+    if (words.value(0) != QLatin1String("#!"))
+        return options;
+    if (db > 0 && db + 1 < words.size())
         options.dataPath = QString(words[db + 1]).replace(QStringLiteral("@FIXTURES@"), fixtures);
+    const qsizetype opponent = words.indexOf(QStringLiteral("--opponent"));
+    if (opponent > 0)
+        options.opponent = opponentFromName(words.value(opponent + 1)).value_or(Opponent::Classic);
     return options;
 }
 
