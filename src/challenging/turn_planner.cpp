@@ -340,8 +340,8 @@ bool TurnPlanner::strongestFirst(const TurnPlan& plan) const {
         const SeenCard& chosen = seen_.hand[placement.handSlot];
         for (int j = 0; j < 5; ++j) {
             const SeenCard& card = seen_.hand[j];
-            const bool stronger = placement.faceUp ? card.attack > chosen.attack
-                                                   : card.defense > chosen.defense;
+            const bool stronger =
+                placement.faceUp ? card.attack > chosen.attack : card.defense > chosen.defense;
             if (card.present && !card.magic && card.usable && !fielded(j) && stronger) {
                 return false;
             }
