@@ -12,6 +12,11 @@ namespace zarnok::carddb {
 
 namespace {
 
+// Another game's shuffle holds the write lock for a few milliseconds; a file held longer than
+// this is in use for good, and the player is told.
+std::atomic<qint64> busyTimeoutMs{5000};
+std::atomic<int> lockedFailureCount{0};
+
 QString uniqueConnectionName() {
     static std::atomic<quint64> count{0};
     return QStringLiteral("zarnok.carddb.%1").arg(++count);
@@ -60,7 +65,8 @@ CardConnection::CardConnection(const QString& path, Mode mode)
     }
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
     db_.setDatabaseName(fileUri(path, mode));
-    QString options = QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=0");
+    QString options =
+        QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs.load());
     if (mode == Mode::ReadOnly) {
         options += QStringLiteral(";QSQLITE_OPEN_READONLY");
     }
@@ -79,8 +85,19 @@ CardConnection::~CardConnection() {
 }
 
 DbError CardConnection::failure(const QString& action, const QSqlError& error) const {
+    const int code = resultCode(error);
+    if (code == dberror::kBusy)
+        ++lockedFailureCount;
     return DbError{QStringLiteral("%1 the card database %2: %3.").arg(action, path_, reason(error)),
-                   resultCode(error)};
+                   code};
+}
+
+void CardConnection::setBusyTimeout(std::chrono::milliseconds wait) {
+    busyTimeoutMs = wait.count();
+}
+
+int CardConnection::lockedFailures() {
+    return lockedFailureCount;
 }
 
 }  // namespace zarnok::carddb

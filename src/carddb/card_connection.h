@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // One connection to a card database file under a name of its own. A missing file is a failure
-// (SQLite would create it), and a file another program holds fails at once instead of waiting.
+// (SQLite would create it). A file another program holds (another game shuffling the same
+// collection) is waited for a moment before a statement fails with "database is locked".
 #pragma once
 
 #include <QSqlDatabase>
 #include <QString>
+#include <chrono>
 #include <optional>
 
 #include "carddb/db_error.h"
@@ -32,6 +34,11 @@ public:
     // A failed statement in the player's words: what was being done, the file and SQLite's
     // reason, with SQLite's result code as the number.
     DbError failure(const QString& action, const QSqlError& error) const;
+
+    // How long each connection opened from now on waits for another program's lock.
+    static void setBusyTimeout(std::chrono::milliseconds wait);
+    // The failures of this process so far because a file stayed locked beyond that wait.
+    static int lockedFailures();
 
 private:
     QString path_;

@@ -107,7 +107,9 @@ void readDeck(const CardConnection& connection, const QString& key, int limit, D
     const QString text = QStringLiteral("SELECT %1 FROM %2 WHERE %3 IS NOT NULL ORDER BY %3, rowid")
                              .arg(deckColumns(connection), quoted(kTable), quoted(key));
     if (!query.exec(text)) {
-        qCWarning(lcCardDb) << "deck not read:" << query.lastError().text();
+        qCWarning(lcCardDb).noquote()
+            << connection.failure(QStringLiteral("Cannot read a deck of"), query.lastError())
+                   .description;
         return;
     }
     for (size_t row = 0; row < static_cast<size_t>(limit) && query.next(); ++row) {

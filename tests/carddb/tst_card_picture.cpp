@@ -12,6 +12,7 @@
 
 #include "card_fixture.h"
 #include "carddb/card_art.h"
+#include "carddb/card_connection.h"
 #include "carddb/face_images.h"
 #include "duel/deck_loader.h"
 
@@ -41,6 +42,8 @@ private:
     }
 
 private slots:
+    // The lock a test holds is never let go during the lookup: failing at once spares the wait.
+    void initTestCase() { carddb::CardConnection::setBusyTimeout({}); }
     void init() {
         QTest::failOnWarning(QRegularExpression(QStringLiteral("still in use")));
         appDir_ = std::make_unique<QTemporaryDir>();

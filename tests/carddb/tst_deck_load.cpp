@@ -9,8 +9,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <atomic>
+#include <future>
+#include <thread>
 
 #include "card_fixture.h"
+#include "carddb/card_connection.h"
 #include "carddb/db_error.h"
 #include "duel/deck_loader.h"
 
@@ -36,6 +40,9 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
 
 private slots:
+    // A lock these tests hold is never let go while the game waits: failing at once spares the
+    // wait. The one test of the wait sets its own.
+    void initTestCase() { carddb::CardConnection::setBusyTimeout({}); }
     void init() {
         QTest::failOnWarning(QRegularExpression(QStringLiteral("still in use")));
         dir_ = std::make_unique<QTemporaryDir>();
@@ -222,6 +229,34 @@ private slots:
         QCOMPARE(t.mat.DbPath, *t.dialogs.answer);
         QCOMPARE(t.mat.DeckSize, qint16{40});
         QCOMPARE(deckNames(t.mat.P1Deck).size(), 40);
+    }
+
+    // Another program reads the file as the shuffle commits: the commit waits for the read to
+    // end instead of failing. The reader lets go once it sees the commit waiting (a new read is
+    // refused then), so the test needs no clock.
+    void shuffleWaitsForAnotherProgramsRead() {
+        const QString file = fortyCards();
+        const QString count = QStringLiteral("SELECT count(*) FROM \"Card Information\"");
+        carddb::CardConnection::setBusyTimeout(std::chrono::minutes(1));
+        std::atomic<bool> loaded = false;
+        std::promise<bool> reading;
+        std::jthread reader([&] {
+            const HeldLock read(file, qPrintable(QStringLiteral("BEGIN; ") + count));
+            reading.set_value(read.isHeld());
+            while (!loaded && sqlNumber(file, count)) {
+                std::this_thread::yield();
+            }
+        });
+        const bool held = reading.get_future().get();
+        TestMat t(dir_->path() + QLatin1Char('/'), file);
+        const std::optional<carddb::DbError> error = LoadDecks(t.mat);
+        loaded = true;
+        reader.join();
+        carddb::CardConnection::setBusyTimeout({});
+        QVERIFY(held);
+        QVERIFY2(!error, qPrintable(error ? error->description : QString()));
+        QCOMPARE(t.dialogs.messages, QStringList());
+        QCOMPARE(t.mat.DeckSize, qint16{40});
     }
 
     // The second failure goes back to the caller; the old decks stay as they were.

@@ -2,12 +2,14 @@
 
 // The driver's own bad input: a time that is not a finite number of seconds within the bound,
 // and an index out of every range, are errors that name the line, the command, the control and
-// the index as written; the clock does not move.
+// the index as written; the clock does not move. A card database another program keeps locked
+// fails the run, unlike one that is missing, which the game itself handles.
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QtTest>
 
+#include "card_fixture.h"
 #include "driver.h"
 
 using namespace zarnok;
@@ -17,6 +19,8 @@ class TestDriverInput : public QObject {
 private slots:
     void badInputIsAnErrorNamingIt_data();
     void badInputIsAnErrorNamingIt();
+    void aDatabaseLockedForGoodFailsTheRun_data();
+    void aDatabaseLockedForGoodFailsTheRun();
 };
 
 void TestDriverInput::badInputIsAnErrorNamingIt_data() {
@@ -70,6 +74,38 @@ void TestDriverInput::badInputIsAnErrorNamingIt() {
     out.flush();
     QCOMPARE(output, error);
     QCOMPARE(driver.scheduler().elapsedMs(), 0);
+}
+
+void TestDriverInput::aDatabaseLockedForGoodFailsTheRun_data() {
+    QTest::addColumn<QString>("database");
+    QTest::addColumn<int>("status");
+    QTest::newRow("usable") << "cards.zdb" << 0;
+    QTest::newRow("missing") << "none.zdb" << 0;
+    QTest::newRow("locked") << "locked.zdb" << 1;
+}
+
+void TestDriverInput::aDatabaseLockedForGoodFailsTheRun() {
+    QFETCH(QString, database);
+    QFETCH(int, status);
+    QTemporaryDir folder;
+    const QString locked = folder.filePath(QStringLiteral("locked.zdb"));
+    testing::writeCards(folder.filePath(QStringLiteral("cards.zdb")), testing::numberedCards(40));
+    testing::writeCards(locked, testing::numberedCards(40));
+    const testing::HeldLock lock(locked, "BEGIN EXCLUSIVE");
+    QVERIFY(lock.isHeld());
+    // The lock is never let go: failing at once spares the wait.
+    carddb::CardConnection::setBusyTimeout({});
+    QString output;
+    QTextStream out(&output);
+    Driver driver({folder.path() + QLatin1Char('/'), folder.filePath(database), 1u}, out);
+    QString line = QStringLiteral("wait 1");
+    QTextStream script(&line);
+    QCOMPARE(driver.run(script), status);
+    out.flush();
+    QCOMPARE(output.contains(QStringLiteral("database is locked")), status == 1);
+    QCOMPARE(output.endsWith(
+                 QStringLiteral("error: the card database stayed locked by another program\n")),
+             status == 1);
 }
 
 QTEST_MAIN(TestDriverInput)

@@ -73,6 +73,12 @@ int Driver::run(QTextStream& script) {
         execute(script.readLine(), ++number);
     }
     runPending();
+    // Another program kept the card database locked beyond the wait: the game told the player,
+    // and the run did not test what it meant to.
+    if (carddb::CardConnection::lockedFailures() > lockedFailuresAtStart_) {
+        out_ << "error: the card database stayed locked by another program" << Qt::endl;
+        return 1;
+    }
     return failed_ ? 1 : 0;
 }
 

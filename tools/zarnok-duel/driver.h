@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "carddb/card_connection.h"
 #include "duel/duel_keeper.h"
 #include "duel/game_mat.h"
 #include "engine/random.h"
@@ -114,6 +115,8 @@ private:
     int pending_ = 0;       // `at` and `after` inputs not yet run
     qint64 lastDueMs_ = 0;  // when the last of them falls due
     bool failed_ = false;
+    // The card database's lock failures before this driver began.
+    const int lockedFailuresAtStart_ = carddb::CardConnection::lockedFailures();
     bool quit_ = false;  // the game ended the program: no further line is read
 };
 
