@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QTimer>
@@ -196,6 +197,12 @@ void Program::writeStateFile() const {
     const QString path = qEnvironmentVariable("ZARNOK_STATE_FILE");
     if (path.isEmpty())
         return;
+    // A FIFO would hold the quitting program until someone reads it, a device takes anything.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        qCWarning(lcProgram) << "not writing the mat into" << path << "which is no regular file";
+        return;
+    }
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         qCWarning(lcProgram) << "cannot write" << path;

@@ -2,8 +2,11 @@
 
 // The replay in the window reads a recording by the driver's rules: a time out of range or a file
 // that is no regular file (a FIFO would block the game) is refused, naming the line; Escape on
-// the mat stops a replay under way and gives the mat back to the player.
+// the mat stops a replay under way and gives the mat back to the player. The mat's state goes
+// into ZARNOK_STATE_FILE only when that is a regular file.
 #include <sys/stat.h>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -25,6 +28,8 @@ private slots:
     void escapeStopsTheReplay();
     void aReplayThatMayDivergeWarns_data();
     void aReplayThatMayDivergeWarns();
+    void theStateGoesOnlyIntoARegularFile_data();
+    void theStateGoesOnlyIntoARegularFile();
 };
 
 void TestWindowReplay::aReplayThatMayDivergeWarns_data() {
@@ -101,6 +106,37 @@ void TestWindowReplay::escapeStopsTheReplay() {
     QTest::keyClick(&program.window().view(), Qt::Key_Escape);
     QVERIFY(!replay::isReplaying(program));
     QVERIFY(program.window().view().isInteractive());
+}
+
+void TestWindowReplay::theStateGoesOnlyIntoARegularFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("new file") << "file";
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("folder") << "folder";
+}
+
+// A FIFO nobody reads would keep the quitting program from ever ending.
+void TestWindowReplay::theStateGoesOnlyIntoARegularFile() {
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("state"));
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(path));
+    Program program(dir.path() + QLatin1Char('/'), dir.filePath(QStringLiteral("none.zdb")));
+    if (kind != QLatin1String("file"))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no regular file")));
+    qputenv("ZARNOK_STATE_FILE", QFile::encodeName(path));
+    program.writeStateFile();
+    qunsetenv("ZARNOK_STATE_FILE");
+    QFile state(path);
+    QCOMPARE(QFileInfo(path).isFile(), kind == QLatin1String("file"));
+    if (kind == QLatin1String("file")) {
+        QVERIFY(state.open(QIODevice::ReadOnly));
+        QVERIFY(
+            QJsonDocument::fromJson(state.readAll()).object().contains(QStringLiteral("controls")));
+    }
 }
 
 QTEST_MAIN(TestWindowReplay)
