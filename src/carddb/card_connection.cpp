@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QUrl>
 #include <atomic>
 
@@ -16,6 +17,7 @@ namespace {
 // this is in use for good, and the player is told.
 std::atomic<qint64> busyTimeoutMs{5000};
 std::atomic<int> lockedFailureCount{0};
+std::atomic<bool> durableWrites{true};
 
 QString uniqueConnectionName() {
     static std::atomic<quint64> count{0};
@@ -73,6 +75,8 @@ CardConnection::CardConnection(const QString& path, Mode mode)
     db_.setConnectOptions(options);
     if (!db_.open()) {
         openError_ = failure(QStringLiteral("Cannot open"), db_.lastError());
+    } else if (mode == Mode::ReadWrite && !durableWrites) {
+        QSqlQuery(db_).exec(QStringLiteral("PRAGMA synchronous = OFF"));
     }
 }
 
@@ -94,6 +98,10 @@ DbError CardConnection::failure(const QString& action, const QSqlError& error) c
 
 void CardConnection::setBusyTimeout(std::chrono::milliseconds wait) {
     busyTimeoutMs = wait.count();
+}
+
+void CardConnection::setDurableWrites(bool durable) {
+    durableWrites = durable;
 }
 
 int CardConnection::lockedFailures() {

@@ -37,6 +37,10 @@ public:
 
     // How long each connection opened from now on waits for another program's lock.
     static void setBusyTimeout(std::chrono::milliseconds wait);
+    // Whether a write waits for the disk to hold it (the default), so that a power loss cannot
+    // damage the file. Off, SQLite leaves that to the system: for programs whose runs shuffle
+    // the decks by the hundred and may lose the file.
+    static void setDurableWrites(bool durable);
     // The failures of this process so far because a file stayed locked beyond that wait.
     static int lockedFailures();
 

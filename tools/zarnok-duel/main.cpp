@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 
 #include "autoplay.h"
+#include "carddb/card_connection.h"
 #include "driver.h"
 #include "monkey.h"
 
@@ -16,6 +17,9 @@ int main(int argc, char* argv[]) {
     // Card pictures are drawn with fonts, which need a GUI application, but never a screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // Every duel shuffles the decks in the card database: waiting for the disk at each of them
+    // would take most of an autoplay's time, and a run's shuffles need not outlive a power loss.
+    zarnok::carddb::CardConnection::setDurableWrites(false);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Runs Zarnok headless on virtual time."));
     parser.addHelpOption();
