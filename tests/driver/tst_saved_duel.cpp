@@ -193,6 +193,16 @@ void TestSavedDuel::closedDuelComesBack_data() {
         << kDealt
         << QStringList{QStringLiteral("key Tab"), QStringLiteral("key 3"),
                        QStringLiteral("key Enter"), QStringLiteral("restart")};
+    // The mouse still carries the card as the window closes; what it does after comes to a mat
+    // that never saw the drag, and the next close finds that mat at rest.
+    QTest::newRow("a close during a drag, then another")
+        << kDealt
+        << QStringList{QStringLiteral("dragstart P1PicCard 2"),
+                       QStringLiteral("after 0.6 restart"),
+                       QStringLiteral("wait 1"),
+                       QStringLiteral("drop P1PicCard 2 P1PicMonsterZone 1"),
+                       QStringLiteral("dragend P1PicCard 2"),
+                       QStringLiteral("restart")};
     QTest::newRow("during a battle")
         << (kDealt + QStringList{QStringLiteral("click P2OptAttack 0")})
         << QStringList{QStringLiteral("after 1 restart"), QStringLiteral("click P1CmdAttack 0")};

@@ -163,6 +163,8 @@ void Driver::startAgain() {
         return;
     restartPending_ = false;
     ++restarts_;
+    // A drag under way ended with the window that carried it: the new mat starts at rest.
+    scheduler_.setDragSource(nullptr);
     invariants_.reset();
     keeper_.reset();
     mat_.reset();
