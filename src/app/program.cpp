@@ -22,7 +22,6 @@
 #include "duel/mat_fields.h"
 #include "duel/mat_setup.h"
 #include "duel/saved_duel.h"
-#include "engine/input.h"
 #include "ui/accessibility.h"
 #include "ui/twips_view.h"
 
@@ -162,7 +161,7 @@ void Program::closeMat() {
             dialogs_.message(*failure);
     }
     keepAtUnexpectedExit(nullptr);
-    input::close(scheduler_, *mat_.Game_Mat);
+    closeMainWindow(mat_);
 }
 
 // The duel under way comes back at the next start, as the game last waited for input.

@@ -6,6 +6,7 @@
 #include "duel/mat_setup.h"
 #include "duel/turn_cycle.h"
 #include "duel/turn_phase.h"
+#include "engine/input.h"
 
 namespace zarnok {
 
@@ -23,7 +24,7 @@ void playResult(GameMat& mat, Control* movie, bool shown, const char* file) {
 
 // The game counts once in the statistics, when the dialog opens.
 QString recordGame(GameMat& mat, bool won) {
-    if (!mat.recordGame)
+    if (!mat.recordGame || mat.windowClosed)
         return {};
     QString duelist = mat.LabP1Name->caption();
     if (duelist.endsWith(QLatin1Char(':')))
@@ -101,6 +102,11 @@ void CmdQuit_Click(GameMat& mat) {
     if (mat.quitProgram) {
         mat.quitProgram();
     }
+}
+
+void closeMainWindow(GameMat& mat) {
+    mat.windowClosed = true;
+    input::close(mat.scheduler, *mat.Game_Mat);
 }
 
 void installGameEnd(GameMat& mat) {

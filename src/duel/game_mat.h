@@ -127,6 +127,9 @@ public:
     // Counts a finished game in the duelist's statistics and returns the lines the game-end
     // dialog shows of them (set by the platform; no statistics without it).
     std::function<QString(const QString& duelist, bool won, qint64 margin)> recordGame;
+    // The main window has closed: what is left of a step runs out unseen (on the window's
+    // time, without its pauses) and counts nothing, as the kept duel plays that step again.
+    bool windowClosed = false;
     // Ends an open graveyard selection mode (set by magic/): clearing the mat and a game's end
     // close it.
     std::function<void()> closeSelectionModes;

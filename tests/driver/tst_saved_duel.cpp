@@ -96,6 +96,7 @@ private slots:
     void theDatabaseInUseStays();
     void unwritableSavedDuelIsReported();
     void nothingIsKeptBeforeTheDuelistIsNamed();
+    void aGameTheCloseCutsShortCountsOnce();
 };
 
 void TestSavedDuel::closedDuelComesBack_data() {
@@ -331,6 +332,27 @@ void TestSavedDuel::nothingIsKeptBeforeTheDuelistIsNamed() {
                         [QLatin1String("text")]
                             .toString(),
              QStringLiteral("Human"));
+}
+
+// The close comes during the battle that ends the game. The closed mat's battle runs out and
+// ends the game unseen; the duel kept from before the battle plays it again: one game counts.
+void TestSavedDuel::aGameTheCloseCutsShortCountsOnce() {
+    QTemporaryDir home;
+    Game game(home.filePath(QStringLiteral("saved-duel.json")));
+    QStringList counted;
+    game.driver().onStart = [&] {
+        game.mat().recordGame = [&](const QString& duelist, bool won, qint64) {
+            counted.append(duelist + (won ? QStringLiteral(" won") : QStringLiteral(" lost")));
+            return QString();
+        };
+    };
+    game.play(kGameOver.mid(0, kGameOver.size() - 1));
+    game.play({QStringLiteral("after 1 restart"), kGameOver.last()});
+    QCOMPARE(game.driver().restarts(), 1);
+    QVERIFY(!game.mat().frmGameEnd.window->isVisible());
+    game.play({kGameOver.last()});
+    QVERIFY(game.mat().frmGameEnd.window->isVisible());
+    QCOMPARE(counted, QStringList{QStringLiteral("Keeper won")});
 }
 
 QTEST_GUILESS_MAIN(TestSavedDuel)
