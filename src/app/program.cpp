@@ -74,7 +74,7 @@ Program::Program(const QString& appDir, const QString& dbPath)
         if (!watchOnly_)
             reportSettingNotSaved(settings::writeBattleSpeed(speed));
     };
-    mat_.recordGame = [this](const QString& duelist, bool won, qint64 margin) {
+    mat_.recordGame = [this](const DuelistKey& duelist, bool won, qint64 margin) {
         if (!watchOnly_)
             statistics_.record(duelist, won, margin);
         menu_->statisticsChanged();

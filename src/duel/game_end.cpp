@@ -4,6 +4,7 @@
 
 #include "duel/game_mat.h"
 #include "duel/mat_setup.h"
+#include "duel/statistics.h"
 #include "duel/turn_cycle.h"
 #include "duel/turn_phase.h"
 #include "engine/input.h"
@@ -29,11 +30,8 @@ QString recordGame(GameMat& mat, bool won) {
     QString duelist = mat.LabP1Name->caption();
     if (duelist.endsWith(QLatin1Char(':')))
         duelist.chop(1);
-    // A record against the Challenging opponent is kept apart from the classic one.
-    if (mat.OpponentInPlay == Opponent::Challenging)
-        duelist += QStringLiteral(" vs Challenging");
     const qint64 margin = mat.P1Life.points - mat.P2Life.points;
-    return mat.recordGame(duelist, won, margin);
+    return mat.recordGame({duelist, mat.OpponentInPlay}, won, margin);
 }
 
 // The dialog's load: only when it opens, so a later check while it is open changes nothing.

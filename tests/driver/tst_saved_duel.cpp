@@ -17,6 +17,7 @@
 #include "duel/duel_snapshot.h"
 #include "duel/kept_values.h"
 #include "duel/mat_fields.h"
+#include "duel/statistics.h"
 #include "duel_part.h"
 #include "kept_duel_game.h"
 
@@ -341,8 +342,9 @@ void TestSavedDuel::aGameTheCloseCutsShortCountsOnce() {
     Game game(home.filePath(QStringLiteral("saved-duel.json")));
     QStringList counted;
     game.driver().onStart = [&] {
-        game.mat().recordGame = [&](const QString& duelist, bool won, qint64) {
-            counted.append(duelist + (won ? QStringLiteral(" won") : QStringLiteral(" lost")));
+        game.mat().recordGame = [&](const DuelistKey& duelist, bool won, qint64) {
+            counted.append(duelist.duelist +
+                           (won ? QStringLiteral(" won") : QStringLiteral(" lost")));
             return QString();
         };
     };
