@@ -101,8 +101,10 @@ void DuelRecorder::duelBroughtBack() {
     file_.close();
     file_.remove();
     failure_ = unrecordable_;
-    message(QStringLiteral("Nothing is recorded into %1: %2.")
-                .arg(QDir::toNativeSeparators(file_.fileName()), unrecordable_));
+    // Told once the mat shows the duel and no longer shows the recording.
+    const QString text = QStringLiteral("Nothing is recorded into %1: %2.")
+                             .arg(QDir::toNativeSeparators(file_.fileName()), unrecordable_);
+    scheduler_.post([this, text] { message(text); });
 }
 
 void DuelRecorder::stopRecording() {

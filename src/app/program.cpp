@@ -128,8 +128,10 @@ void Program::start() {
             reportDatabaseProblem();
             statistics_.load();
             Form_Load(mat_);
-            if (!watchOnly_ && bringBackDuel(mat_, savedDuelPath()))
+            if (!watchOnly_ && bringBackDuel(mat_, savedDuelPath())) {
                 recorder_.duelBroughtBack();
+                menu_->recordingChanged();
+            }
         });
         // The music's player is made in the next quiet moment, well before the first song.
         QTimer::singleShot(0, &window_, [this] { audio_.prepare(); });

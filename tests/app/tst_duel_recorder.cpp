@@ -231,6 +231,7 @@ void TestDuelRecorder::aDuelBroughtBackIsNotRecorded() {
     const QString file = folder.filePath(QStringLiteral("duel.zd"));
     QVERIFY(recorder.startRecording(file, nullptr));
     recorder.duelBroughtBack();
+    time.pause(0.1);
     QVERIFY(!recorder.isRecording());
     QVERIFY(!QFileInfo::exists(file));
     QVERIFY(recorder.failure().contains(QLatin1String("brought back")));
