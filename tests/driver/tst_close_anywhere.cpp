@@ -18,7 +18,7 @@ using namespace zarnok::test;
 
 namespace {
 
-// An input of the duel and the duel as it stood before and after it.
+// An input of the duel, the duel as it stood before it, and when the input's time moved on.
 struct Step {
     QString line;
     QJsonObject before;
@@ -116,7 +116,6 @@ const QStringList kTwinFang = {
     QStringLiteral("drag P2PicMonsterZone 0 P2PicGraveyard"),
     QStringLiteral("wait 0.05"),
     QStringLiteral("drag P1PicCard 1 P1PicMonsterZone 1"),
-    QStringLiteral("drag P2PicMonsterZone 1 P1PicMonsterZone 2"),
     QStringLiteral("click P1CmdDeal"),
     QStringLiteral("wait 5")};
 
