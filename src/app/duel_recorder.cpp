@@ -71,6 +71,11 @@ qint64 DuelRecorder::clockMs() const {
 
 bool DuelRecorder::startRecording(const QString& path, QString* error) {
     stopRecording();
+    if (!unrecordable_.isEmpty()) {
+        if (error)
+            *error = unrecordable_;
+        return false;
+    }
     file_.setFileName(path);
     // A FIFO or a device would block the game or swallow the duel: only a regular file.
     const auto odd = files::notRegular(path);
@@ -85,6 +90,21 @@ bool DuelRecorder::startRecording(const QString& path, QString* error) {
     failure_.clear();
     flush();
     return true;
+}
+
+void DuelRecorder::duelBroughtBack() {
+    unrecordable_ = QStringLiteral(
+        "the duel on the mat was brought back from when the game last closed, and a recording "
+        "holds only a duel played since the game started");
+    if (!file_.isOpen())
+        return;
+    file_.close();
+    file_.remove();
+    failure_ = unrecordable_;
+    // Told once the mat shows the duel and no longer shows the recording.
+    const QString text = QStringLiteral("Nothing is recorded into %1: %2.")
+                             .arg(QDir::toNativeSeparators(file_.fileName()), unrecordable_);
+    scheduler_.post([this, text] { message(text); });
 }
 
 void DuelRecorder::stopRecording() {

@@ -34,6 +34,11 @@ public:
     // Writes the journal so far into `path` and every later line as it comes. False, with the
     // reason in `error`, when the file cannot be written.
     bool startRecording(const QString& path, QString* error);
+    // A duel kept when the game last closed came onto the mat. The journal holds what was played
+    // since the mat loaded, never a kept duel, so nothing of this run can be recorded: a
+    // recording under way stops (its file, which would replay another duel, is removed) and
+    // the player hears why; later recordings are refused with the same reason.
+    void duelBroughtBack();
     // Ends the file with the time reached and a `state` line, so the replay shows the same mat.
     void stopRecording();
     bool isRecording() const { return file_.isOpen(); }
@@ -77,6 +82,7 @@ private:
     Dialogs& screen_;
     Dialogs* standIn_ = nullptr;
     GameMat* mat_ = nullptr;
+    QString unrecordable_;  // why nothing of this run can be recorded
     qint64 loadMs_ = 0;
     QList<Line> lines_;
     int written_ = 0;  // lines already in the file

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/app_settings.h"
+#include "app/blocked_close.h"
 #include "app/front_window.h"
 #include "app/game_folders.h"
 #include "app/game_icon.h"
@@ -121,6 +122,13 @@ int main(int argc, char* argv[]) {
     zarnok::QtScheduler splashTime;
     std::unique_ptr<zarnok::Program> program;
     std::unique_ptr<zarnok::ScreenReport> report;
+    // A close request, a terminate signal: the game closes as its close button closes it.
+    const auto closeGame = [&program] {
+        if (program)
+            program->window().close();
+        QApplication::quit();
+    };
+    std::unique_ptr<zarnok::BlockedCloseFilter> blockedClose;
     const auto buildGame = [&] {
         if (program)
             return;
@@ -135,6 +143,8 @@ int main(int argc, char* argv[]) {
             program->askForDatabaseFirst(database.failure);
         program->onQuit = [&instance] { instance.release(); };
         report = std::make_unique<zarnok::ScreenReport>(program->mat(), program->window().view());
+        blockedClose = std::make_unique<zarnok::BlockedCloseFilter>(program->window(), closeGame);
+        app.installNativeEventFilter(blockedClose.get());
         recordOrReplay.startOn(*program);
     };
     const auto prepareGame = [&] {
@@ -153,11 +163,7 @@ int main(int argc, char* argv[]) {
         zarnok::showSplash(splashTime, folders.appDir, openMat, prepareGame);
     else
         openMat();
-    zarnok::closeOnTerminateSignal(&app, [&program] {
-        if (program)
-            program->window().close();
-        QApplication::quit();
-    });
+    zarnok::closeOnTerminateSignal(&app, closeGame);
     const int code = QApplication::exec();
     if (!program)
         return code;

@@ -23,7 +23,6 @@
 #include "duel/mat_fields.h"
 #include "duel/mat_setup.h"
 #include "duel/saved_duel.h"
-#include "engine/input.h"
 #include "ui/accessibility.h"
 #include "ui/twips_view.h"
 
@@ -76,7 +75,7 @@ Program::Program(const QString& appDir, const QString& dbPath)
         if (!watchOnly_)
             reportSettingNotSaved(settings::writeBattleSpeed(speed));
     };
-    mat_.recordGame = [this](const QString& duelist, bool won, qint64 margin) {
+    mat_.recordGame = [this](const DuelistKey& duelist, bool won, qint64 margin) {
         if (!watchOnly_)
             statistics_.record(duelist, won, margin);
         menu_->statisticsChanged();
@@ -130,8 +129,10 @@ void Program::start() {
             reportDatabaseProblem();
             statistics_.load();
             Form_Load(mat_);
-            if (!watchOnly_)
-                bringBackDuel(mat_, savedDuelPath());
+            if (!watchOnly_ && bringBackDuel(mat_, savedDuelPath())) {
+                recorder_.duelBroughtBack();
+                menu_->recordingChanged();
+            }
         });
         // The music's player is made in the next quiet moment, well before the first song.
         QTimer::singleShot(0, &window_, [this] { audio_.prepare(); });
@@ -163,7 +164,7 @@ void Program::closeMat() {
             dialogs_.message(*failure);
     }
     keepAtUnexpectedExit(nullptr);
-    input::close(scheduler_, *mat_.Game_Mat);
+    closeMainWindow(mat_);
 }
 
 // The duel under way comes back at the next start, as the game last waited for input.

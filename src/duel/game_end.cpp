@@ -4,8 +4,10 @@
 
 #include "duel/game_mat.h"
 #include "duel/mat_setup.h"
+#include "duel/statistics.h"
 #include "duel/turn_cycle.h"
 #include "duel/turn_phase.h"
+#include "engine/input.h"
 
 namespace zarnok {
 
@@ -23,16 +25,13 @@ void playResult(GameMat& mat, Control* movie, bool shown, const char* file) {
 
 // The game counts once in the statistics, when the dialog opens.
 QString recordGame(GameMat& mat, bool won) {
-    if (!mat.recordGame)
+    if (!mat.recordGame || mat.windowClosed)
         return {};
     QString duelist = mat.LabP1Name->caption();
     if (duelist.endsWith(QLatin1Char(':')))
         duelist.chop(1);
-    // A record against the Challenging opponent is kept apart from the classic one.
-    if (mat.OpponentInPlay == Opponent::Challenging)
-        duelist += QStringLiteral(" vs Challenging");
     const qint64 margin = mat.P1Life.points - mat.P2Life.points;
-    return mat.recordGame(duelist, won, margin);
+    return mat.recordGame({duelist, mat.OpponentInPlay}, won, margin);
 }
 
 // The dialog's load: only when it opens, so a later check while it is open changes nothing.
@@ -101,6 +100,11 @@ void CmdQuit_Click(GameMat& mat) {
     if (mat.quitProgram) {
         mat.quitProgram();
     }
+}
+
+void closeMainWindow(GameMat& mat) {
+    mat.windowClosed = true;
+    input::close(mat.scheduler, *mat.Game_Mat);
 }
 
 void installGameEnd(GameMat& mat) {

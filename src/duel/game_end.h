@@ -25,6 +25,10 @@ void startNewDuel(GameMat& mat);
 // "Quit": the program ends at once, saving nothing.
 void CmdQuit_Click(GameMat& mat);
 
+// The main window closes (the program keeps the duel first): the music stops, and no game
+// that ends from now on is counted.
+void closeMainWindow(GameMat& mat);
+
 void installGameEnd(GameMat& mat);
 
 }  // namespace zarnok

@@ -25,6 +25,8 @@
 
 namespace zarnok {
 
+struct DuelistKey;
+
 class Scheduler;
 class Random;
 class Dialogs;
@@ -126,7 +128,10 @@ public:
     std::function<void()> quitProgram;
     // Counts a finished game in the duelist's statistics and returns the lines the game-end
     // dialog shows of them (set by the platform; no statistics without it).
-    std::function<QString(const QString& duelist, bool won, qint64 margin)> recordGame;
+    std::function<QString(const DuelistKey& duelist, bool won, qint64 margin)> recordGame;
+    // The main window has closed: what is left of a step runs out unseen (on the window's
+    // time, without its pauses) and counts nothing, as the kept duel plays that step again.
+    bool windowClosed = false;
     // Ends an open graveyard selection mode (set by magic/): clearing the mat and a game's end
     // close it.
     std::function<void()> closeSelectionModes;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -21,7 +22,11 @@ namespace zarnok {
 namespace {
 
 const QString kFormat = QStringLiteral("zarnok-statistics");
-constexpr int kVersion = 1;
+// Version 1 kept the records by name alone, a Challenging record under "NAME vs Challenging";
+// version 2 keeps the opponent in a field of its own. A version 1 file is read and saved anew.
+constexpr int kNamedVersion = 1;
+constexpr int kVersion = 2;
+const QString kVsChallenging = QStringLiteral(" vs Challenging");
 // Far more than any player's record: a larger file is not read into memory.
 constexpr qint64 kMaxFileBytes = 8 * 1024 * 1024;
 constexpr double kExactLimit = 9007199254740992.0;  // 2^53: JSON numbers are exact below it
@@ -55,8 +60,10 @@ bool readRecord(const QJsonObject& entry, DuelistRecord& record) {
     return record.worstMargin <= record.bestMargin;
 }
 
-QJsonObject toJson(const DuelistRecord& r) {
-    return {{QStringLiteral("won"), r.won},
+QJsonObject toJson(const DuelistKey& key, const DuelistRecord& r) {
+    return {{QStringLiteral("duelist"), key.duelist},
+            {QStringLiteral("opponent"), opponentName(key.opponent)},
+            {QStringLiteral("won"), r.won},
             {QStringLiteral("lost"), r.lost},
             {QStringLiteral("streak"), r.streak},
             {QStringLiteral("longestStreak"), r.longestStreak},
@@ -112,16 +119,44 @@ bool Statistics::read(const QByteArray& bytes) {
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     const QJsonObject root = document.object();
     if (error.error != QJsonParseError::NoError ||
-        root.value(QLatin1String("format")).toString() != kFormat ||
-        root.value(QLatin1String("version")).toInt() != kVersion ||
-        !root.value(QLatin1String("duelists")).isObject())
+        root.value(QLatin1String("format")).toString() != kFormat)
         return false;
-    const QJsonObject duelists = root.value(QLatin1String("duelists")).toObject();
+    const QJsonValue version = root.value(QLatin1String("version"));
+    const QJsonValue records = root.value(QLatin1String("records"));
+    const QJsonValue named = root.value(QLatin1String("duelists"));
+    if (version == kVersion && records.isArray())
+        return readRecords(records.toArray());
+    return version == kNamedVersion && named.isObject() && readNamedRecords(named.toObject());
+}
+
+// Each record once, with its duelist and opponent.
+bool Statistics::readRecords(const QJsonArray& records) {
+    for (const QJsonValue& value : records) {
+        const QJsonObject entry = value.toObject();
+        const QJsonValue name = entry.value(QLatin1String("duelist"));
+        const auto opponent = opponentFromName(entry.value(QLatin1String("opponent")).toString());
+        DuelistRecord record;
+        if (!name.isString() || !opponent || !readRecord(entry, record))
+            return false;
+        const DuelistKey key{name.toString(), *opponent};
+        if (duelists_.contains(key))
+            return false;
+        duelists_.insert(key, record);
+    }
+    return true;
+}
+
+// The names of version 1: the suffix the game added to a Challenging record becomes its field.
+bool Statistics::readNamedRecords(const QJsonObject& duelists) {
     for (auto it = duelists.begin(); it != duelists.end(); ++it) {
         DuelistRecord record;
         if (!it.value().isObject() || !readRecord(it.value().toObject(), record))
             return false;
-        duelists_.insert(it.key(), record);
+        QString name = it.key();
+        const bool challenging = name.endsWith(kVsChallenging);
+        if (challenging)
+            name.chop(kVsChallenging.size());
+        duelists_.insert({name, challenging ? Opponent::Challenging : Opponent::Classic}, record);
     }
     return true;
 }
@@ -141,7 +176,7 @@ void Statistics::keepCorruptFile() {
     }
 }
 
-void Statistics::record(const QString& duelist, bool won, qint64 margin) {
+void Statistics::record(const DuelistKey& duelist, bool won, qint64 margin) {
     DuelistRecord& r = duelists_[duelist];
     const bool first = r.won + r.lost == 0;
     r.bestMargin = first ? margin : std::max(r.bestMargin, margin);
@@ -178,12 +213,12 @@ QString Statistics::saveFailureText(const QString& failure) const {
 // Written to a temporary file beside the old one, which is replaced only once the new one is
 // complete. Returns what went wrong, or nothing.
 QString Statistics::save() const {
-    QJsonObject duelists;
+    QJsonArray records;
     for (auto it = duelists_.begin(); it != duelists_.end(); ++it)
-        duelists.insert(it.key(), toJson(it.value()));
+        records.append(toJson(it.key(), it.value()));
     const QJsonObject root{{QStringLiteral("format"), kFormat},
                            {QStringLiteral("version"), kVersion},
-                           {QStringLiteral("duelists"), duelists}};
+                           {QStringLiteral("records"), records}};
     QDir().mkpath(QFileInfo(file_).absolutePath());
     return files::writeWhole(file_, QJsonDocument(root).toJson()).value_or(QString());
 }
@@ -192,11 +227,15 @@ QString marginText(qint64 margin) {
     return margin > 0 ? QStringLiteral("+%1").arg(margin) : QString::number(margin);
 }
 
-QString summaryText(const QString& duelist, const DuelistRecord& r) {
+QString recordName(const DuelistKey& key) {
+    return key.opponent == Opponent::Challenging ? key.duelist + kVsChallenging : key.duelist;
+}
+
+QString summaryText(const DuelistKey& duelist, const DuelistRecord& r) {
     return QStringLiteral(
                "%1: %2 won, %3 lost\nLongest streak: %4\nBest margin: %5\n"
                "Worst margin: %6")
-        .arg(duelist)
+        .arg(recordName(duelist))
         .arg(r.won)
         .arg(r.lost)
         .arg(r.longestStreak)

@@ -1,16 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The duelists' record over time: games won and lost per duelist name, the longest winning
-// streak and the best and worst life-point margin (the duelist's life points minus the
+// The duelists' record over time: games won and lost per duelist name and opponent, the longest
+// winning streak and the best and worst life-point margin (the duelist's life points minus the
 // computer's when a game ends). Kept in one JSON file that is replaced whole at every save, so a
 // crash or a full disk leaves the earlier file as it was.
 #pragma once
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QMap>
 #include <QString>
 #include <functional>
+#include <tuple>
+
+#include "duel/opponent.h"
 
 namespace zarnok {
+
+// Whose record: the duelist's name and the opponent faced, each a field of its own, so that no
+// name can pass for another duelist's record against another opponent.
+struct DuelistKey {
+    // A name alone is the duelist's record against Classic.
+    DuelistKey(QString name, Opponent against = Opponent::Classic)
+        : duelist(std::move(name)), opponent(against) {}
+    QString duelist;
+    Opponent opponent;
+
+    bool operator==(const DuelistKey&) const = default;
+    bool operator<(const DuelistKey& other) const {
+        return std::tie(duelist, opponent) < std::tie(other.duelist, other.opponent);
+    }
+};
 
 struct DuelistRecord {
     int won = 0, lost = 0;
@@ -33,15 +53,17 @@ public:
     void load();
     // Counts a finished game and saves. A failed save is reported once per run; the game's
     // count stays in memory and the next save tries again.
-    void record(const QString& duelist, bool won, qint64 margin);
+    void record(const DuelistKey& duelist, bool won, qint64 margin);
     // Forgets every duelist's record and saves; a failed save is reported.
     void reset();
 
-    const QMap<QString, DuelistRecord>& duelists() const { return duelists_; }
+    const QMap<DuelistKey, DuelistRecord>& duelists() const { return duelists_; }
     const QString& file() const { return file_; }
 
 private:
     bool read(const QByteArray& bytes);
+    bool readRecords(const QJsonArray& records);
+    bool readNamedRecords(const QJsonObject& duelists);
     void keepCorruptFile();
     void leaveUnreadable(const QString& reason);
     QString save() const;
@@ -49,7 +71,7 @@ private:
 
     QString file_;
     std::function<void(const QString&)> report_;
-    QMap<QString, DuelistRecord> duelists_;
+    QMap<DuelistKey, DuelistRecord> duelists_;
     bool saveFailureReported_ = false;
     bool unreadable_ = false;  // the file is there but cannot be read: never replaced
 };
@@ -60,7 +82,10 @@ QString marginText(qint64 margin);
 // Where an unreadable NAME.json is kept: NAME.corrupt.json, or NAME.corrupt-2.json and so on.
 QString freeCorruptName(const QString& file);
 
+// The name the game shows for a record: "Korin", or "Korin vs Challenging".
+QString recordName(const DuelistKey& key);
+
 // The few lines the game-end dialog shows under its picture.
-QString summaryText(const QString& duelist, const DuelistRecord& record);
+QString summaryText(const DuelistKey& duelist, const DuelistRecord& record);
 
 }  // namespace zarnok

@@ -31,6 +31,7 @@ void VirtualScheduler::advanceTo(qint64 untilMs) {
     if (deadline_ && untilMs > *deadline_)
         throw DeadlinePassed{untilMs};
     now_ = std::max(now_, untilMs);
+    noteMoment();
 }
 
 bool VirtualScheduler::waitUntil(const std::function<bool()>& done) {
@@ -48,13 +49,18 @@ void VirtualScheduler::post(std::function<void()> work) {
 
 void VirtualScheduler::postAfter(qint64 delayMs, std::function<void()> work, bool background) {
     queue_.emplace(Key{now_ + delayMs, arrivals_++},
-                   Entry{nullptr, 0, std::move(work), background});
+                   Entry{nullptr, 0, std::move(work), background, false});
+}
+
+void VirtualScheduler::postInput(qint64 delayMs, std::function<void()> deliver) {
+    queue_.emplace(Key{now_ + delayMs, arrivals_++},
+                   Entry{nullptr, 0, std::move(deliver), false, true});
 }
 
 void VirtualScheduler::startTimer(Timer& timer, int intervalMs) {
     const quint64 generation = ++generations_[&timer];
     queue_.emplace(Key{now_ + intervalMs, arrivals_++},
-                   Entry{&timer, generation, {}, timer.isBackground()});
+                   Entry{&timer, generation, {}, timer.isBackground(), false});
 }
 
 void VirtualScheduler::stopTimer(Timer& timer) {
@@ -109,6 +115,11 @@ void VirtualScheduler::jumpIdle(qint64 untilMs) {
     now_ = untilMs;
 }
 
+void VirtualScheduler::noteMoment() const {
+    if (momentWatcher_)
+        momentWatcher_();
+}
+
 bool VirtualScheduler::runNext(qint64 limitMs) {
     if (queue_.empty() || queue_.begin()->first.first > limitMs) {
         return false;
@@ -123,8 +134,12 @@ bool VirtualScheduler::runNext(qint64 limitMs) {
     auto node = queue_.extract(queue_.begin());
     Entry entry = std::move(node.mapped());
     now_ = std::max(now_, due);
+    if (!entry.background)
+        noteMoment();
     if (entry.timer) {
         runTimer(*entry.timer, due, entry.generation);
+    } else if (entry.input) {
+        entry.work();
     } else {
         runEvent(entry.work);
     }
@@ -136,7 +151,8 @@ void VirtualScheduler::runTimer(Timer& timer, qint64 due, quint64 generation) {
     // The next tick keeps the period but never queues up missed ticks (as a window timer).
     if (generations_.value(&timer) == generation && timer.interval() > 0) {
         const qint64 next = std::max(due + timer.interval(), now_);
-        queue_.emplace(Key{next, arrivals_++}, Entry{&timer, generation, {}, timer.isBackground()});
+        queue_.emplace(Key{next, arrivals_++},
+                       Entry{&timer, generation, {}, timer.isBackground(), false});
     }
 }
 

@@ -38,6 +38,9 @@ public:
     // Scripted input: `work` runs as an event at the given virtual time from now. Background
     // work (the end of a song) keeps no duel waiting.
     void postAfter(qint64 delayMs, std::function<void()> work, bool background = false);
+    // Input from outside the game at that time from now, as a window delivers it: not a game
+    // event of its own (a close at rest finds the game at rest), the input makes its events.
+    void postInput(qint64 delayMs, std::function<void()> deliver);
     // Advances to `untilMs`, firing everything due up to then (used by pause).
     void advanceTo(qint64 untilMs);
     // Whether anything but background work is queued: a game timer runs or an event is due.
@@ -49,6 +52,9 @@ public:
     // lifts the deadline. Breaking it throws DeadlinePassed.
     void setDeadline(std::optional<qint64> atMs, qint64 maxEvents = 0);
     std::optional<qint64> deadline() const { return deadline_; }
+    // Told each time the duel's time moves on: a game event falls due or a pause ends. A test
+    // closes the game at each of these moments.
+    void setMomentWatcher(std::function<void()> watcher) { momentWatcher_ = std::move(watcher); }
 
 private:
     struct Entry {
@@ -56,6 +62,7 @@ private:
         quint64 generation = 0;
         std::function<void()> work;  // queued work
         bool background = false;
+        bool input = false;  // delivered outside any game event
     };
     using Key = std::pair<qint64, quint64>;  // due time, order of arrival
 
@@ -65,6 +72,7 @@ private:
     bool isGameTimerRunning() const;
     qint64 nextEventDue() const;  // kEndOfTimeMs when none is queued
     void jumpIdle(qint64 untilMs);
+    void noteMoment() const;
 
     qint64 now_ = 0;
     quint64 arrivals_ = 0;
@@ -72,6 +80,7 @@ private:
     QHash<Timer*, quint64> generations_;
     std::optional<qint64> deadline_;
     qint64 eventsLeft_ = 0;
+    std::function<void()> momentWatcher_;
 };
 
 }  // namespace zarnok

@@ -17,9 +17,10 @@ namespace zarnok {
 
 namespace {
 
-const QStringList kColumns{QStringLiteral("Duelist"),     QStringLiteral("Won"),
-                           QStringLiteral("Lost"),        QStringLiteral("Longest streak"),
-                           QStringLiteral("Best margin"), QStringLiteral("Worst margin")};
+const QStringList kColumns{
+    QStringLiteral("Duelist"),     QStringLiteral("Opponent"),       QStringLiteral("Won"),
+    QStringLiteral("Lost"),        QStringLiteral("Longest streak"), QStringLiteral("Best margin"),
+    QStringLiteral("Worst margin")};
 
 QTableWidgetItem* cell(const QString& text, bool number) {
     auto* item = new QTableWidgetItem(text);
@@ -61,14 +62,17 @@ void StatisticsWindow::refresh() {
     int row = 0;
     for (auto it = duelists.begin(); it != duelists.end(); ++it, ++row) {
         const DuelistRecord& r = it.value();
-        const QStringList values{it.key(),
+        const QStringList values{it.key().duelist,
+                                 it.key().opponent == Opponent::Challenging
+                                     ? QStringLiteral("Challenging")
+                                     : QStringLiteral("Classic"),
                                  QString::number(r.won),
                                  QString::number(r.lost),
                                  QString::number(r.longestStreak),
                                  marginText(r.bestMargin),
                                  marginText(r.worstMargin)};
         for (int column = 0; column < values.size(); ++column)
-            table_->setItem(row, column, cell(values[column], column > 0));
+            table_->setItem(row, column, cell(values[column], column > 1));
     }
     empty_->setVisible(duelists.isEmpty());
     fitToTable();

@@ -64,6 +64,7 @@ private slots:
     void aRecordingOnAFullDiskStopsAndSaysWhy();
     void aReplayThatMayDivergeWarns_data();
     void aReplayThatMayDivergeWarns();
+    void aDuelBroughtBackIsNotRecorded();
 };
 
 void TestDuelRecorder::aReplayThatMayDivergeWarns_data() {
@@ -210,6 +211,37 @@ void TestDuelRecorder::aRecordedDuelReplaysToTheSameMat() {
     QCOMPARE(driver.run(replay), 0);
     const QString played = QJsonDocument(matState(mat)).toJson(QJsonDocument::Compact);
     QCOMPARE(output.trimmed().section(u'\n', -1), played);
+}
+
+// The journal starts on a fresh mat: a duel kept from the last close, brought back onto it,
+// would replay as another duel. The recording under way ends without its file, the player hears
+// why, and a later recording is refused for the same reason.
+void TestDuelRecorder::aDuelBroughtBackIsNotRecorded() {
+    QTemporaryDir folder;
+    VirtualScheduler time;
+    Random random(kSeed);
+    Reader player;
+    DuelRecorder recorder(time, player);
+    VirtualAudioDevice audio(time, songLengthMs);
+    GameMat mat(Services{time, random, recorder, audio}, QStringLiteral(ZARNOK_APPDIR "/"),
+                folder.filePath(QStringLiteral("none.zdb")));
+    installGame(mat);
+    recorder.begin(mat, random.seed());
+    player.messages.clear();  // the missing database
+    const QString file = folder.filePath(QStringLiteral("duel.zd"));
+    QVERIFY(recorder.startRecording(file, nullptr));
+    recorder.duelBroughtBack();
+    time.pause(0.1);
+    QVERIFY(!recorder.isRecording());
+    QVERIFY(!QFileInfo::exists(file));
+    QVERIFY(recorder.failure().contains(QLatin1String("brought back")));
+    QCOMPARE(player.messages.size(), 1);
+    QVERIFY2(player.messages.first().contains(QDir::toNativeSeparators(file)),
+             qPrintable(player.messages.first()));
+    QString error;
+    QVERIFY(!recorder.startRecording(file, &error));
+    QCOMPARE(error, recorder.failure());
+    QVERIFY(!QFileInfo::exists(file));
 }
 
 }  // namespace zarnok

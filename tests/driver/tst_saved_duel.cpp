@@ -17,91 +17,14 @@
 #include "duel/duel_snapshot.h"
 #include "duel/kept_values.h"
 #include "duel/mat_fields.h"
+#include "duel/statistics.h"
 #include "duel_part.h"
+#include "kept_duel_game.h"
 
 using namespace zarnok;
+using namespace zarnok::test;
 
 namespace {
-
-const QString kFixtures = QStringLiteral(ZARNOK_FIXTURES);
-
-// The duel's part of the mat, with both decks in their order and the draws to come.
-QJsonObject duelOf(GameMat& mat) {
-    QJsonObject state = test::duelPart(matState(mat));
-    QJsonArray decks;
-    for (const Deck* deck : {&mat.P1Deck, &mat.P2Deck}) {
-        for (int row = 0; row < static_cast<int>(deck->size()); ++row)
-            decks.append(mat.cardText(*deck, row, column::kName));
-    }
-    state.insert(QLatin1String("decks"), decks);
-    state.insert(QLatin1String("random"), mat.random.state());
-    state.insert(QLatin1String("enabled"), mat.Game_Mat->isEnabled());
-    return state;
-}
-
-// Names the first difference, should there be one.
-void compareDuels(const QJsonObject& got, const QJsonObject& want) {
-    for (const QString& part : want.keys()) {
-        const QJsonValue w = want.value(part), g = got.value(part);
-        if (w.isObject()) {
-            for (const QString& key : w.toObject().keys()) {
-                QVERIFY2(w[key] == g[key],
-                         qPrintable(QStringLiteral("%1 %2: %3 instead of %4")
-                                        .arg(part, key, QJsonDocument(g[key].toObject()).toJson(),
-                                             QJsonDocument(w[key].toObject()).toJson())));
-            }
-        }
-        QVERIFY2(w == g, qPrintable(part));
-    }
-}
-
-const QStringList kDealt = {
-    QStringLiteral("wait 3"),
-    QStringLiteral("type TxtDuelistName Keeper"),
-    QStringLiteral("click Command1"),
-    QStringLiteral("stack P1 Titan; The_Merry_Casket; Mote 1; Mote 2; Mote 3; Mote 4; Mote 10"),
-    QStringLiteral("stack P2 Bait; Wall; Mote 5; Mote 6; Mote 7; Mote 8; Mote 9"),
-    QStringLiteral("click P1CmdDeal"),
-    QStringLiteral("drag P1PicCard 0 P1PicMonsterZone 0"),
-    QStringLiteral("drag P1PicCard 1 P1PicMagicZone 0")};
-const QStringList kAttacked = kDealt + QStringList{QStringLiteral("click P2OptAttack 0"),
-                                                   QStringLiteral("click P1CmdAttack 0")};
-const QStringList kCasketOpen = kAttacked + QStringList{QStringLiteral("click P1CmdDeal"),
-                                                        QStringLiteral("rclick P1PicMagicZone 0 0"),
-                                                        QStringLiteral("click P1CmdInitiate 0")};
-const QStringList kGameOver = kCasketOpen + QStringList{QStringLiteral("click P2OptAttack 0"),
-                                                        QStringLiteral("click P1CmdAttack 0")};
-const QStringList kPlayOn = {QStringLiteral("drag P1PicCard 2 P1PicGraveyard"),
-                             QStringLiteral("click CmdCasketDone"),
-                             QStringLiteral("click frmGameEnd.CmdContinue"),
-                             QStringLiteral("click P2OptAttack 0"),
-                             QStringLiteral("click P1CmdAttack 0"),
-                             QStringLiteral("click P1CmdDeal"),
-                             QStringLiteral("wait 5"),
-                             QStringLiteral("click P1CmdDeal"),
-                             QStringLiteral("wait 5")};
-
-class Game {
-public:
-    explicit Game(const QString& savedDuel)
-        : out_(&printed_),
-          driver_({QStringLiteral(ZARNOK_APPDIR) + u'/', kFixtures + "/magic_cards.zdb", 3u, false,
-                   savedDuel},
-                  out_) {}
-    void play(const QStringList& lines) {
-        for (const QString& line : lines)
-            driver_.execute(line, ++number_);
-    }
-    QJsonObject duel() { return duelOf(driver_.mat()); }
-    GameMat& mat() { return driver_.mat(); }
-    const QString& printed() const { return printed_; }
-
-private:
-    QString printed_;
-    QTextStream out_;
-    Driver driver_;
-    int number_ = 0;
-};
 
 // The snapshot with one value changed, at a path such as "fields/MagicToTurn" or
 // "controls/P1CmdDeal/caption"; an undefined value removes the last key.
@@ -174,6 +97,7 @@ private slots:
     void theDatabaseInUseStays();
     void unwritableSavedDuelIsReported();
     void nothingIsKeptBeforeTheDuelistIsNamed();
+    void aGameTheCloseCutsShortCountsOnce();
 };
 
 void TestSavedDuel::closedDuelComesBack_data() {
@@ -193,6 +117,16 @@ void TestSavedDuel::closedDuelComesBack_data() {
         << kDealt
         << QStringList{QStringLiteral("key Tab"), QStringLiteral("key 3"),
                        QStringLiteral("key Enter"), QStringLiteral("restart")};
+    // The mouse still carries the card as the window closes; what it does after comes to a mat
+    // that never saw the drag, and the next close finds that mat at rest.
+    QTest::newRow("a close during a drag, then another")
+        << kDealt
+        << QStringList{QStringLiteral("dragstart P1PicCard 2"),
+                       QStringLiteral("after 0.6 restart"),
+                       QStringLiteral("wait 1"),
+                       QStringLiteral("drop P1PicCard 2 P1PicMonsterZone 1"),
+                       QStringLiteral("dragend P1PicCard 2"),
+                       QStringLiteral("restart")};
     QTest::newRow("during a battle")
         << (kDealt + QStringList{QStringLiteral("click P2OptAttack 0")})
         << QStringList{QStringLiteral("after 1 restart"), QStringLiteral("click P1CmdAttack 0")};
@@ -399,6 +333,28 @@ void TestSavedDuel::nothingIsKeptBeforeTheDuelistIsNamed() {
                         [QLatin1String("text")]
                             .toString(),
              QStringLiteral("Human"));
+}
+
+// The close comes during the battle that ends the game. The closed mat's battle runs out and
+// ends the game unseen; the duel kept from before the battle plays it again: one game counts.
+void TestSavedDuel::aGameTheCloseCutsShortCountsOnce() {
+    QTemporaryDir home;
+    Game game(home.filePath(QStringLiteral("saved-duel.json")));
+    QStringList counted;
+    game.driver().onStart = [&] {
+        game.mat().recordGame = [&](const DuelistKey& duelist, bool won, qint64) {
+            counted.append(duelist.duelist +
+                           (won ? QStringLiteral(" won") : QStringLiteral(" lost")));
+            return QString();
+        };
+    };
+    game.play(kGameOver.mid(0, kGameOver.size() - 1));
+    game.play({QStringLiteral("after 1 restart"), kGameOver.last()});
+    QCOMPARE(game.driver().restarts(), 1);
+    QVERIFY(!game.mat().frmGameEnd.window->isVisible());
+    game.play({kGameOver.last()});
+    QVERIFY(game.mat().frmGameEnd.window->isVisible());
+    QCOMPARE(counted, QStringList{QStringLiteral("Keeper won")});
 }
 
 QTEST_GUILESS_MAIN(TestSavedDuel)

@@ -122,6 +122,48 @@ private slots:
         QVERIFY(folder.reports.isEmpty());
     }
 
+    // The opponent is a field of its own: no duelist's name passes for another's record against
+    // another opponent, and the game-end lines name the opponent beside the name.
+    void eachOpponentKeepsItsOwnRecord() {
+        StatsFolder folder;
+        auto first = folder.open();
+        const DuelistKey namedLikeARecord{QStringLiteral("Bob vs Challenging"), Opponent::Classic};
+        const DuelistKey challenging{QStringLiteral("Bob"), Opponent::Challenging};
+        first->record(namedLikeARecord, true, 100);
+        first->record(challenging, false, -200);
+        first->record(QStringLiteral("Bob"), true, 300);
+        auto second = folder.open();
+        QCOMPARE(second->duelists(), first->duelists());
+        QCOMPARE(second->duelists().size(), 3);
+        QCOMPARE(describe(second->duelists().value(namedLikeARecord)),
+                 QStringLiteral("1 0 1 1 100 100"));
+        QCOMPARE(describe(second->duelists().value(challenging)),
+                 QStringLiteral("0 1 0 0 -200 -200"));
+        QVERIFY(
+            summaryText(challenging, {}).startsWith(QLatin1String("Bob vs Challenging: 0 won")));
+        QVERIFY(summaryText(QStringLiteral("Bob"), {}).startsWith(QLatin1String("Bob: 0 won")));
+    }
+
+    // A file of the version that kept the opponent in the name: a Challenging record comes
+    // back under its duelist's name, and the next save writes the records with their opponent.
+    void recordsByNameAlone() {
+        StatsFolder folder;
+        folder.write(R"({"format":"zarnok-statistics","version":1,"duelists":{"Korin":{"won":1,)"
+                     R"("lost":0,"streak":1,"longestStreak":1,"bestMargin":10,"worstMargin":10},)"
+                     R"("Korin vs Challenging":{"won":0,"lost":2,"streak":0,"longestStreak":0,)"
+                     R"("bestMargin":-5,"worstMargin":-90}}})");
+        auto stats = folder.open();
+        QVERIFY(folder.reports.isEmpty());
+        const DuelistKey challenging{QStringLiteral("Korin"), Opponent::Challenging};
+        QCOMPARE(stats->duelists().keys(),
+                 (QList<DuelistKey>{QStringLiteral("Korin"), challenging}));
+        QCOMPARE(describe(stats->duelists().value(challenging)), QStringLiteral("0 2 0 0 -5 -90"));
+        stats->record(challenging, true, 40);
+        QVERIFY(readAll(folder.file()).contains(R"("opponent": "challenging")"));
+        QCOMPARE(folder.open()->duelists(), stats->duelists());
+        QVERIFY(folder.reports.isEmpty());
+    }
+
     void corruptFileIsKeptAndReportedOnce_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("not JSON") << QByteArray("{\"format\": \"zarnok-stat\0\0\0", 26);
@@ -139,6 +181,19 @@ private slots:
         QTest::newRow("a count far too large") << withWon("1e300");
         QTest::newRow("a count below the least number") << withWon("-1e300");
         QTest::newRow("a count past the largest whole number") << withWon("9007199254740993");
+        QTest::newRow("a record with an unknown opponent")
+            << QByteArray(R"({"format":"zarnok-statistics","version":2,"records":[{"duelist":)"
+                          R"("Korin","opponent":"Ann","won":0,"lost":0,"streak":0,)"
+                          R"("longestStreak":0,"bestMargin":0,"worstMargin":0}]})");
+        QTest::newRow("a record without its duelist")
+            << QByteArray(R"({"format":"zarnok-statistics","version":2,"records":[{)"
+                          R"("opponent":"classic","won":0,"lost":0,"streak":0,)"
+                          R"("longestStreak":0,"bestMargin":0,"worstMargin":0}]})");
+        const QByteArray record = R"({"duelist":"Korin","opponent":"classic","won":0,"lost":0,)"
+                                  R"("streak":0,"longestStreak":0,"bestMargin":0,"worstMargin":0})";
+        QTest::newRow("the same record twice")
+            << QByteArray(R"({"format":"zarnok-statistics","version":2,"records":[)" + record +
+                          "," + record + "]}");
         QTest::newRow("a count that is text")
             << QByteArray(R"({"format":"zarnok-statistics","version":1,"duelists":{"Korin":)"
                           R"({"won":"3","lost":0,"streak":0,"longestStreak":0,"bestMargin":0,)"
@@ -284,7 +339,7 @@ private slots:
         auto stats = folder.open();
         MatFixture f;
         GameMat& mat = f.mat;
-        mat.recordGame = [&stats](const QString& duelist, bool won, qint64 margin) {
+        mat.recordGame = [&stats](const DuelistKey& duelist, bool won, qint64 margin) {
             stats->record(duelist, won, margin);
             return summaryText(duelist, stats->duelists().value(duelist));
         };

@@ -18,17 +18,21 @@ bool requestMatClose(qint64 pid, int patienceMs) {
         return false;
     const QStringList windows =
         QString::fromUtf8(search.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    Display* display = windows.isEmpty() ? nullptr : XOpenDisplay(nullptr);
+    return !windows.isEmpty() && requestWindowClose(windows.first().toULong());
+}
+
+bool requestWindowClose(unsigned long window) {
+    Display* display = XOpenDisplay(nullptr);
     if (!display)
         return false;
     XEvent close{};
     close.xclient.type = ClientMessage;
-    close.xclient.window = windows.first().toULong();
+    close.xclient.window = window;
     close.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
     close.xclient.format = 32;
     close.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
     close.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, close.xclient.window, False, NoEventMask, &close);
+    XSendEvent(display, window, False, NoEventMask, &close);
     XCloseDisplay(display);
     return true;
 }

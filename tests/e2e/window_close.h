@@ -7,3 +7,5 @@
 #include <QtGlobal>
 
 bool requestMatClose(qint64 pid, int patienceMs);
+// The same request to one window. False without a display.
+bool requestWindowClose(unsigned long window);

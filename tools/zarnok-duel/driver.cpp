@@ -93,7 +93,7 @@ void Driver::runPending() {
 void Driver::postInput(qint64 delayMs, const QString& delayed) {
     ++pending_;
     lastDueMs_ = std::max(lastDueMs_, scheduler_.elapsedMs() + delayMs);
-    scheduler_.postAfter(delayMs, [this, delayed, number = lineNumber_] {
+    scheduler_.postInput(delayMs, [this, delayed, number = lineNumber_] {
         --pending_;
         execute(delayed, number);
     });

@@ -4,6 +4,7 @@
 // would, and must bring the game back to waiting for input in time.
 #include "driver.h"
 #include "driver_command.h"
+#include "duel/game_end.h"
 #include "duel/saved_duel.h"
 #include "engine/input.h"
 #include "player/keyboard.h"
@@ -73,7 +74,7 @@ bool Driver::drag(Command& command) {
 bool Driver::closeWindow(Command& command) {
     const QString what = command.line().trimmed();
     if (command.restTrimmed().isEmpty()) {
-        input::close(scheduler_, *mat_->Game_Mat);
+        closeMainWindow(mat());
         return true;
     }
     Control* window = control(command, false);
@@ -148,7 +149,7 @@ bool Driver::keyboardKey(Command& command) {
 // starts again once the step has run out.
 bool Driver::restart() {
     const QJsonObject duel = keeper_->duelToKeep();
-    input::close(scheduler_, *mat_->Game_Mat);
+    closeMainWindow(mat());
     if (!duel.isEmpty()) {
         const QString failure = saveDuel(savedDuelPath(), duel);
         if (!failure.isEmpty())
@@ -163,6 +164,8 @@ void Driver::startAgain() {
         return;
     restartPending_ = false;
     ++restarts_;
+    // A drag under way ended with the window that carried it: the new mat starts at rest.
+    scheduler_.setDragSource(nullptr);
     invariants_.reset();
     keeper_.reset();
     mat_.reset();
