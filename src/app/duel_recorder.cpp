@@ -58,7 +58,7 @@ void DuelRecorder::noteSpeed(BattleSpeed speed) {
         noteAt(QStringLiteral("speed ") + speedName(speed));
 }
 
-void DuelRecorder::noteOpponent(Opponent opponent) {
+void DuelRecorder::noteOpponent(OpponentKind opponent) {
     if (mat_)
         noteAt(QStringLiteral("opponent ") + opponentName(opponent));
 }

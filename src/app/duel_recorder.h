@@ -43,7 +43,7 @@ public:
     // The battle speed changes the game's clock under later inputs, so the journal keeps it.
     void noteSpeed(BattleSpeed speed);
     // The opponent chosen: a replay deals its games against the same one.
-    void noteOpponent(Opponent opponent);
+    void noteOpponent(OpponentKind opponent);
     // While a replay plays, it answers the dialogs instead of the player (nullptr: the player).
     void answerWith(Dialogs* standIn) { standIn_ = standIn; }
 

@@ -25,14 +25,8 @@ void playResult(GameMat& mat, Control* movie, bool shown, const char* file) {
 QString recordGame(GameMat& mat, bool won) {
     if (!mat.recordGame)
         return {};
-    QString duelist = mat.LabP1Name->caption();
-    if (duelist.endsWith(QLatin1Char(':')))
-        duelist.chop(1);
-    // A record against the Challenging opponent is kept apart from the classic one.
-    if (mat.OpponentInPlay == Opponent::Challenging)
-        duelist += QStringLiteral(" vs Challenging");
     const qint64 margin = mat.P1Life.points - mat.P2Life.points;
-    return mat.recordGame(duelist, won, margin);
+    return mat.recordGame(mat.seatedOpponent().recordName(mat.DuelistName), won, margin);
 }
 
 // The dialog's load: only when it opens, so a later check while it is open changes nothing.

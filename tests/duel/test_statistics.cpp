@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "duel/duel_setup.h"
 #include "duel/game_end.h"
 #include "duel/statistics.h"
 #include "full_disk.h"
@@ -277,7 +278,7 @@ private slots:
                  QStringLiteral("2 1 0 2 200 -1"));
     }
 
-    // The dialog counts the game once, under the duelist's name without its colon, with the
+    // The dialog counts the game once, under the duelist's name, with the
     // margin of the two life points; a later check while it is open counts nothing.
     void gameEndCountsOnceAndShowsTheRecord() {
         StatsFolder folder;
@@ -288,7 +289,7 @@ private slots:
             stats->record(duelist, won, margin);
             return summaryText(duelist, stats->duelists().value(duelist));
         };
-        mat.LabP1Name->setCaption(QStringLiteral("Korin:"));
+        setDuelistName(mat, QStringLiteral("Korin"));
         mat.P1Life.set(2500);
         mat.P2Life.set(-300);
         CheckLifePoints(mat);
