@@ -26,6 +26,12 @@ constexpr qint16 kFlameSetup = 0;
 constexpr qint16 kLastFlame = 3;
 constexpr qint16 kFlameEnd = 15;
 constexpr qint16 kCountdownTicks = 10;
+// The loser's total counts down where its card was, below the winner's card top and beside it:
+// the human's left of the computer's card, the computer's right of the human's.
+constexpr int kCountdownBelowTop = 850;
+constexpr int kHumanCountdownLeft = -1600;
+constexpr int kComputerCountdownLeft = 1400;
+constexpr int kCountdownHeadingAbove = 350;  // "Life Points" above the total
 constexpr qint64 kValueLimit = 1'000'000'000'000'000;
 
 // The window's pauses and intervals at the battle speed the player chose.
@@ -170,7 +176,7 @@ void countDown(BattleForm& f, LifePoints& points, Control* heading, const LifePo
     Control* label = points.label;
     label->setTop(top);
     label->setLeft(left);
-    heading->setTop(label->top() - 350);
+    heading->setTop(label->top() - kCountdownHeadingAbove);
     heading->setLeft(label->left());
     label->show();
     heading->show();
@@ -298,12 +304,14 @@ void TmrBattlePts_Timer(GameMat& mat) {
     f.FlameStep = kFlameArmed;
     f.PointsTick = checked16(f.PointsTick + 1);
     if (!f.P1BattleCard->isVisible()) {
-        countDown(f, f.P1LifePoints, f.LblP1LP, f.P1NewLifePoints, f.P2BattleCard->top() + 850,
-                  f.P2BattleCard->left() - 1600);
+        countDown(f, f.P1LifePoints, f.LblP1LP, f.P1NewLifePoints,
+                  f.P2BattleCard->top() + kCountdownBelowTop,
+                  f.P2BattleCard->left() + kHumanCountdownLeft);
     }
     if (!f.P2BattleCard->isVisible()) {
-        countDown(f, f.P2LifePoints, f.LblP2LP, f.P2NewLifePoints, f.P1BattleCard->top() + 850,
-                  f.P1BattleCard->left() + 1400);
+        countDown(f, f.P2LifePoints, f.LblP2LP, f.P2NewLifePoints,
+                  f.P1BattleCard->top() + kCountdownBelowTop,
+                  f.P1BattleCard->left() + kComputerCountdownLeft);
     }
     if (f.PointsTick != kCountdownTicks)
         return;

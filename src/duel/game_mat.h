@@ -33,6 +33,9 @@ class AudioDevice;
 using Row5 = std::array<Control*, 5>;
 
 constexpr qint64 kStartingLifePoints = 8000;
+// The computer's AiStrongLimit as the mat loads, and as each of its deals sets it anew.
+constexpr qint16 kLoadStrongLimit = 1500;
+constexpr qint16 kDealStrongLimit = 1400;
 
 // A duelist's life points: the rules read and change the whole number, its label shows it.
 struct LifePoints {

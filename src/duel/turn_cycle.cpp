@@ -23,7 +23,6 @@ namespace zarnok {
 namespace {
 
 constexpr int kLowDeck = 6;
-constexpr qint16 kDealStrongLimit = 1400;
 
 bool debugMode(const GameMat& mat) {
     return mat.DuelistName == QLatin1String("Quorvane");
