@@ -108,11 +108,12 @@ std::optional<QString> writeDuelistName(const QString& name) {
     return storeWhole({{kDuelistNameKey, name}});
 }
 
-Opponent readOpponent() {
-    return opponentFromName(store()->value(kOpponentKey).toString()).value_or(Opponent::Classic);
+OpponentKind readOpponent() {
+    return opponentFromName(store()->value(kOpponentKey).toString())
+        .value_or(OpponentKind::Classic);
 }
 
-std::optional<QString> writeOpponent(Opponent opponent) {
+std::optional<QString> writeOpponent(OpponentKind opponent) {
     return storeWhole({{kOpponentKey, opponentName(opponent)}});
 }
 

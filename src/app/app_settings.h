@@ -30,9 +30,9 @@ QString readDuelistName();  // empty when absent
 // Written the moment "Duel !" takes it, so "Quit" keeps it too. Returns why it could not be.
 std::optional<QString> writeDuelistName(const QString& name);
 
-Opponent readOpponent();  // classic when absent or unknown
+OpponentKind readOpponent();  // classic when absent or unknown
 // Written the moment the player chooses it ("Opponent": classic or challenging). Returns why
 // it could not be.
-std::optional<QString> writeOpponent(Opponent opponent);
+std::optional<QString> writeOpponent(OpponentKind opponent);
 
 }  // namespace zarnok::settings

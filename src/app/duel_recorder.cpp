@@ -26,6 +26,19 @@ constexpr int kRightButton = 2;
 DuelRecorder::DuelRecorder(Scheduler& scheduler, Dialogs& screen)
     : scheduler_(scheduler), screen_(screen) {}
 
+// The mat and the scheduler may outlive the recorder: they stop telling it anything.
+DuelRecorder::~DuelRecorder() {
+    stopWatching();
+}
+
+void DuelRecorder::stopWatching() {
+    for (const QMetaObject::Connection& watch : watches_)
+        QObject::disconnect(watch);
+    watches_.clear();
+    if (mat_)
+        scheduler_.setInputWatcher(nullptr);
+}
+
 void DuelRecorder::begin(GameMat& mat, quint32 seed) {
     mat_ = &mat;
     loadMs_ = scheduler_.elapsedMs();
@@ -45,9 +58,10 @@ void DuelRecorder::begin(GameMat& mat, quint32 seed) {
     noteAt(minimized_ ? QStringLiteral("window minimized") : QStringLiteral("window normal"));
     noteSpeed(mat.frmBattle.speed);
     // Any change on the mat makes the next hover count, even over the same slot.
+    stopWatching();
     for (const auto& control : mat.controls()) {
-        QObject::connect(control.get(), &Control::changed, control.get(),
-                         [this] { changedSinceHover_ = true; });
+        watches_.push_back(QObject::connect(control.get(), &Control::changed, control.get(),
+                                            [this] { changedSinceHover_ = true; }));
     }
     scheduler_.setInputWatcher([this](const input::Event& event) { heard(event); },
                                [this] { reacted(); });
@@ -58,7 +72,7 @@ void DuelRecorder::noteSpeed(BattleSpeed speed) {
         noteAt(QStringLiteral("speed ") + speedName(speed));
 }
 
-void DuelRecorder::noteOpponent(Opponent opponent) {
+void DuelRecorder::noteOpponent(OpponentKind opponent) {
     if (mat_)
         noteAt(QStringLiteral("opponent ") + opponentName(opponent));
 }

@@ -9,7 +9,10 @@
 
 #include <QFile>
 #include <QList>
+#include <QMetaObject>
 #include <QString>
+
+#include <vector>
 
 #include "duel/opponent.h"
 #include "engine/battle_speed.h"
@@ -27,6 +30,9 @@ struct Event;
 class DuelRecorder : public Dialogs {
 public:
     DuelRecorder(Scheduler& scheduler, Dialogs& screen);
+    ~DuelRecorder() override;
+    DuelRecorder(const DuelRecorder&) = delete;
+    DuelRecorder& operator=(const DuelRecorder&) = delete;
 
     // The mat loads now, with draws from `seed`: the game's clock of the journal starts.
     void begin(GameMat& mat, quint32 seed);
@@ -48,7 +54,7 @@ public:
     // The battle speed changes the game's clock under later inputs, so the journal keeps it.
     void noteSpeed(BattleSpeed speed);
     // The opponent chosen: a replay deals its games against the same one.
-    void noteOpponent(Opponent opponent);
+    void noteOpponent(OpponentKind opponent);
     // While a replay plays, it answers the dialogs instead of the player (nullptr: the player).
     void answerWith(Dialogs* standIn) { standIn_ = standIn; }
 
@@ -63,6 +69,7 @@ private:
         qint64 openedMs = 0;  // when that dialog opened
     };
 
+    void stopWatching();
     void heard(const input::Event& event);
     void reacted();
     bool isRepeatedHover(const input::Event& event) const;
@@ -82,7 +89,8 @@ private:
     Dialogs& screen_;
     Dialogs* standIn_ = nullptr;
     GameMat* mat_ = nullptr;
-    QString unrecordable_;  // why nothing of this run can be recorded
+    QString unrecordable_;                          // why nothing of this run can be recorded
+    std::vector<QMetaObject::Connection> watches_;  // the mat's changes it follows
     qint64 loadMs_ = 0;
     QList<Line> lines_;
     int written_ = 0;  // lines already in the file

@@ -97,7 +97,7 @@ bool DuelReplay::parse(const QString& line, QString* error) {
     } else if (verb == QLatin1String("opponent")) {
         const auto opponent = opponentFromName(rest);
         ok = opponent.has_value();
-        opponent_ = opponent.value_or(Opponent::Classic);
+        opponent_ = opponent.value_or(OpponentKind::Classic);
     } else if (verb == QLatin1String("database")) {
         database_ = rest.trimmed();
     } else if (verb == QLatin1String("held")) {

@@ -66,7 +66,7 @@ private:
     std::optional<quint32> seed_;
     std::optional<QString> database_;  // the checksum of the recording's database
     // Recordings made before the choice existed were played against the classic computer.
-    Opponent opponent_ = Opponent::Classic;
+    OpponentKind opponent_ = OpponentKind::Classic;
     QList<Step> steps_;
     QList<qint64> heldOpenMs_;
     QStringList answers_;

@@ -65,7 +65,7 @@ Program::Program(const QString& appDir, const QString& dbPath)
       menu_(new GameMenu(window_, mat_, statistics_, recording_, settings::settingsFile())) {
     mat_.frmBattle.speed = settings::readBattleSpeed();
     mat_.OpponentChoice = settings::readOpponent();
-    menu_->onOpponentChanged = [this](Opponent opponent) {
+    menu_->onOpponentChanged = [this](OpponentKind opponent) {
         recorder_.noteOpponent(opponent);
         if (!watchOnly_)
             reportSettingNotSaved(settings::writeOpponent(opponent));

@@ -39,9 +39,9 @@ double Challenger::rowWorth(const std::array<SeenCard, 5>& row) const {
                            [this](double sum, const SeenCard& card) { return sum + worth(card); });
 }
 
-std::optional<int> Challenger::magicSlot(const char* name) const {
+std::optional<int> Challenger::magicSlot(MagicCard card) const {
     for (int s = 0; s < 5; ++s) {
-        if (seen_.myMagic[s] == QLatin1String(name)) {
+        if (seen_.myMagic[s] == magicCardName(card)) {
             return s;
         }
     }
@@ -49,7 +49,7 @@ std::optional<int> Challenger::magicSlot(const char* name) const {
 }
 
 std::optional<int> Challenger::umbralPit() const {
-    const auto slot = magicSlot("Umbral_Pit");
+    const auto slot = magicSlot(MagicCard::UmbralPit);
     if (slot && rowWorth(seen_.theirs) - rowWorth(seen_.mine) >= kPitMargin) {
         return slot;
     }
@@ -58,7 +58,7 @@ std::optional<int> Challenger::umbralPit() const {
 
 // Two of the computer's weakest monsters for a human monster none of its monsters can beat.
 std::optional<Challenger::TwinFang> Challenger::twinFang() const {
-    const auto slot = magicSlot("Twin-Fang_Strike");
+    const auto slot = magicSlot(MagicCard::TwinFangStrike);
     std::vector<int> own;
     qint64 ownBest = 0;
     for (int k = 0; k < 5; ++k) {

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include "carddb/magic_cards.h"
 #include "challenging/observation.h"
 
 namespace zarnok {
@@ -27,7 +28,7 @@ public:
 private:
     double worth(const SeenCard& card) const;  // a monster's weight on the mat
     double rowWorth(const std::array<SeenCard, 5>& row) const;
-    std::optional<int> magicSlot(const char* name) const;
+    std::optional<int> magicSlot(MagicCard card) const;
 
     const Observation& seen_;
     double unseenWorth_ = 0;

@@ -26,7 +26,6 @@ namespace zarnok {
 
 namespace {
 
-constexpr int kWeakCardsNeeded = 3;
 constexpr int kWeakCardsToPurge = 4;
 
 // Runs one decision on a fresh observation, adding its time to the turn's thinking.
@@ -47,19 +46,8 @@ bool gameOn(const GameMat& mat) {
 // The cards that only change life points are always worth playing: each costs the human or
 // gives both the same.
 void playDirectMagic(GameMat& mat) {
-    for (int i = 0; i < 5; ++i) {
-        if (GameMat::isEmptySlot(mat.P2PicMagicZone[i])) {
-            continue;
-        }
-        const QString name = mat.cardText(mat.P2Deck, mat.P2MagicRow[i], column::kName);
-        if (name == QLatin1String("Emberfall")) {
-            ComputerPlayEmberfall(mat, i);
-        } else if (name == QLatin1String("Stormcall")) {
-            ComputerPlayStormcall(mat, i);
-        } else if (name == QLatin1String("Azure Tonic")) {
-            ComputerPlayAzureTonic(mat, i);
-        }
-    }
+    for (int i = 0; i < 5; ++i)
+        ComputerPlayDirectCard(mat, i);
 }
 
 void playTwinFang(GameMat& mat, const Challenger::TwinFang& fang) {
@@ -68,24 +56,6 @@ void playTwinFang(GameMat& mat, const Challenger::TwinFang& fang) {
     sweepMonster(mat, fang.ownSecond, Caster::Computer, false);
     sweepMonster(mat, fang.target, Caster::Computer, true);
     discardComputerMagic(mat, fang.magicSlot, LogSelect::Yes);
-}
-
-int weakCount(const GameMat& mat) {
-    int count = 0;
-    for (int i = 0; i < 5; ++i) {
-        count += isWeakHandCard(mat, i) ? 1 : 0;
-    }
-    return count;
-}
-
-int slotNamed(const GameMat& mat, const char* name) {
-    for (int s = 0; s < 5; ++s) {
-        if (!GameMat::isEmptySlot(mat.P2PicMagicZone[s]) &&
-            mat.cardText(mat.P2Deck, mat.P2MagicRow[s], column::kName) == QLatin1String(name)) {
-            return s;
-        }
-    }
-    return -1;
 }
 
 // The sweeping cards first, so that the monsters placed afterwards survive them; then a hand
@@ -99,9 +69,9 @@ void playMassMagic(GameMat& mat) {
             think(mat, [](const Observation& seen) { return Challenger(seen).twinFang(); })) {
         playTwinFang(mat, *fang);
     }
-    const int weak = weakCount(mat);
-    const int purge = slotNamed(mat, "Hand Purge");
-    if (weak >= kWeakCardsNeeded && slotNamed(mat, "The_Merry_Casket") >= 0) {
+    const int weak = weakHandCards(mat);
+    const int purge = computerMagicSlot(mat, MagicCard::HandPurge);
+    if (weak >= kWeakHand && computerMagicSlot(mat, MagicCard::MerryCasket) >= 0) {
         ComputerPlayMerryCasket(mat);
     } else if (weak >= kWeakCardsToPurge && purge >= 0) {
         PlayHandPurge(mat, purge, Caster::Computer);

@@ -8,9 +8,23 @@
 
 namespace zarnok {
 
+namespace {
+
+class ChallengingOpponent final : public Opponent {
+public:
+    explicit ChallengingOpponent(GameMat& mat) : mat_(mat) {}
+    void placeCards() override { ChallengerPlaceCards(mat_); }
+    void playTurn() override { ChallengerTurn(mat_); }
+
+private:
+    GameMat& mat_;
+};
+
+}  // namespace
+
 void installChallenging(GameMat& mat) {
-    mat.opponentMoves[static_cast<size_t>(Opponent::Challenging)] = {
-        [&mat] { ChallengerPlaceCards(mat); }, [&mat] { ChallengerTurn(mat); }};
+    mat.opponents[static_cast<size_t>(OpponentKind::Challenging)] =
+        std::make_unique<ChallengingOpponent>(mat);
     watchRevealedMonsters(mat);
 }
 

@@ -46,17 +46,11 @@ void fillBattleWindow(GameMat& mat, int i, int j, const BattleValue& v1, const B
     BattleForm& f = mat.frmBattle;
     const int humanRow = mat.P1MonsterRow[i];
     const int computerRow = mat.P2MonsterRow[j];
-    ShowCardPicture(mat, mat.cardText(mat.P1Deck, humanRow, column::kName));
-    f.P1BattleCard->setPicture(mat.DBPicture->picture());
-    ShowCardPicture(mat, mat.cardText(mat.P2Deck, computerRow, column::kName));
-    f.P2BattleCard->setPicture(mat.DBPicture->picture());
+    f.P1BattleCard->setPicture(cardPicture(mat, mat.P1Deck, humanRow));
+    f.P2BattleCard->setPicture(cardPicture(mat, mat.P2Deck, computerRow));
     f.LblP1BattleCardName->setCaption(mat.P1PicMonsterZone[i]->tooltip());
     f.LblP2BattleCardName->setCaption(mat.monsterText(mat.P2Deck, computerRow));
-    GameMat::setNumber(f.LblP1LifePoints, mat.P1Life.points);
-    GameMat::setNumber(f.LblP2LifePoints, mat.P2Life.points);
-    // A missing value shows as an empty text.
-    f.LblP1AttackValue->setCaption(v1 ? numberText(*v1) : QString());
-    f.LblP2AttackValue->setCaption(v2 ? numberText(*v2) : QString());
+    battle::showBattle(mat, v1, v2);
 }
 
 // At instant speed the mat changes at once: no window, and no look at a surviving defender.
@@ -78,8 +72,7 @@ void revealHuman(GameMat& mat, int i, bool survives) {
     Control* slot = mat.P1PicMonsterZone[i];
     if (!mat.isFaceDownP1(slot))
         return;
-    ShowCardPicture(mat, mat.cardText(mat.P1Deck, mat.P1MonsterRow[i], column::kName));
-    slot->setPicture(mat.DBPicture->picture());
+    slot->setPicture(cardPicture(mat, mat.P1Deck, mat.P1MonsterRow[i]));
     if (survives && lookedAt(mat, slot))
         slot->setPicture(mat.P1PicDeckZone->picture());
 }
@@ -90,8 +83,7 @@ void revealComputer(GameMat& mat, int j, bool survives) {
     if (!mat.isFaceDownP2(slot))
         return;
     const int row = mat.P2MonsterRow[j];
-    ShowCardPicture(mat, mat.cardText(mat.P2Deck, row, column::kName));
-    slot->setPicture(mat.DBPicture->picture());
+    slot->setPicture(cardPicture(mat, mat.P2Deck, row));
     slot->setTooltip(mat.monsterText(mat.P2Deck, row));
     if (survives && lookedAt(mat, slot)) {
         slot->setPicture(mat.P2PicDeckZone->picture());

@@ -3,6 +3,7 @@
 #include "combat/battle_window.h"
 
 #include <QLoggingCategory>
+#include <algorithm>
 
 #include "duel/game_mat.h"
 #include "duel/mat_layout.h"
@@ -25,7 +26,12 @@ constexpr qint16 kFlameSetup = 0;
 constexpr qint16 kLastFlame = 3;
 constexpr qint16 kFlameEnd = 15;
 constexpr qint16 kCountdownTicks = 10;
-// Longer numbers read as this, so that sums and differences of values never overflow.
+// The loser's total counts down where its card was, below the winner's card top and beside it:
+// the human's left of the computer's card, the computer's right of the human's.
+constexpr int kCountdownBelowTop = 850;
+constexpr int kHumanCountdownLeft = -1600;
+constexpr int kComputerCountdownLeft = 1400;
+constexpr int kCountdownHeadingAbove = 350;  // "Life Points" above the total
 constexpr qint64 kValueLimit = 1'000'000'000'000'000;
 
 // The window's pauses and intervals at the battle speed the player chose.
@@ -36,25 +42,9 @@ int paced(const BattleForm& f, int milliseconds) {
     return battleInterval(f.speed, milliseconds);
 }
 
-// A label text read by its leading numeric part: "1500" is 1500, "-200" is -200, and a text
-// without one ("Label1", the empty text of a missing card value) is 0. The window reads every
-// value this way, so no label it is given can stop the animation.
-qint64 leadingNumber(const QString& text) {
-    qsizetype pos = 0;
-    while (pos < text.size() && text[pos].isSpace())
-        ++pos;
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == QLatin1Char('-') || text[pos] == QLatin1Char('+'))) {
-        negative = text[pos] == QLatin1Char('-');
-        ++pos;
-    }
-    qint64 value = 0;
-    for (; pos < text.size() && text[pos] >= QLatin1Char('0') && text[pos] <= QLatin1Char('9');
-         ++pos) {
-        const int digit = text[pos].unicode() - '0';
-        value = value > (kValueLimit - digit) / 10 ? kValueLimit : value * 10 + digit;
-    }
-    return negative ? -value : value;
+// The window counts with longer numbers as this, so that sums and differences never overflow.
+qint64 windowNumber(qint64 value) {
+    return std::clamp(value, -kValueLimit, kValueLimit);
 }
 
 // A tenth of `value`, rounded to the nearest whole number, a half to the even neighbour.
@@ -72,8 +62,7 @@ qint64 roundedTenth(qint64 value) {
 
 // The human's card wins only on a strictly higher value; a tie burns the human's card.
 bool humanWins(const BattleForm& f) {
-    return leadingNumber(f.LblP2AttackValue->caption()) <
-           leadingNumber(f.LblP1AttackValue->caption());
+    return f.P2AttackValue < f.P1AttackValue;
 }
 
 Control* losingCard(const BattleForm& f) {
@@ -89,16 +78,16 @@ void playMovie(Control* movie, const QString& file) {
 }
 
 void computeNewLifePoints(BattleForm& f) {
-    const qint64 a1 = leadingNumber(f.LblP1AttackValue->caption());
-    const qint64 a2 = leadingNumber(f.LblP2AttackValue->caption());
-    const qint64 p1 = leadingNumber(f.LblP1LifePoints->caption());
-    const qint64 p2 = leadingNumber(f.LblP2LifePoints->caption());
+    const qint64 a1 = f.P1AttackValue;
+    const qint64 a2 = f.P2AttackValue;
+    const qint64 p1 = windowNumber(f.P1LifePoints.points);
+    const qint64 p2 = windowNumber(f.P2LifePoints.points);
     if (humanWins(f)) {
-        GameMat::setNumber(f.LblP1NewLifePoints, p1);
-        GameMat::setNumber(f.LblP2NewLifePoints, p2 - (a1 - a2));
+        f.P1NewLifePoints.set(p1);
+        f.P2NewLifePoints.set(p2 - (a1 - a2));
     } else {
-        GameMat::setNumber(f.LblP2NewLifePoints, p2);
-        GameMat::setNumber(f.LblP1NewLifePoints, p1 - (a2 - a1));
+        f.P2NewLifePoints.set(p2);
+        f.P1NewLifePoints.set(p1 - (a2 - a1));
     }
 }
 
@@ -182,18 +171,19 @@ void endFlames(BattleForm& f) {
 }
 
 // One countdown step of a losing side: its total shown where its card was, minus PointsStep.
-void countDown(BattleForm& f, Control* points, Control* heading, const Control* newPoints, int top,
-               int left) {
-    points->setTop(top);
-    points->setLeft(left);
-    heading->setTop(points->top() - 350);
-    heading->setLeft(points->left());
-    points->show();
+void countDown(BattleForm& f, LifePoints& points, Control* heading, const LifePoints& newPoints,
+               int top, int left) {
+    Control* label = points.label;
+    label->setTop(top);
+    label->setLeft(left);
+    heading->setTop(label->top() - kCountdownHeadingAbove);
+    heading->setLeft(label->left());
+    label->show();
     heading->show();
-    const qint64 now = leadingNumber(points->caption());
+    const qint64 now = windowNumber(points.points);
     if (f.PointsTick == 1)
-        f.PointsStep = checked16(roundedTenth(now - leadingNumber(newPoints->caption())));
-    GameMat::setNumber(points, now - f.PointsStep);
+        f.PointsStep = checked16(roundedTenth(now - windowNumber(newPoints.points)));
+    points.set(now - f.PointsStep);
 }
 
 // Unloading forgets everything the window was given: every control returns to its design.
@@ -240,6 +230,12 @@ void closeLook(GameMat& mat) {
     f.window->hide();
 }
 
+void showLifePoints(GameMat& mat) {
+    BattleForm& f = mat.frmBattle;
+    f.P1LifePoints.set(mat.P1Life.points);
+    f.P2LifePoints.set(mat.P2Life.points);
+}
+
 }  // namespace
 
 void Form_Load(GameMat& mat) {
@@ -255,11 +251,20 @@ void Form_Load(GameMat& mat) {
     }
     f.LabP1BattleName->setCaption(mat.LabP1Name->caption());
     f.LabP2BattleName->setCaption(mat.LabP2Name->caption());
-    GameMat::setNumber(f.LblP1LifePoints, mat.P1Life.points);
-    GameMat::setNumber(f.LblP2LifePoints, mat.P2Life.points);
+    showLifePoints(mat);
     f.P2BattleCard->show();
     f.P1BattleCard->show();
     startSequence(f, paced(f, timings::kFlamesLoad));
+}
+
+void showBattle(GameMat& mat, std::optional<qint64> humanValue,
+                std::optional<qint64> computerValue) {
+    BattleForm& f = mat.frmBattle;
+    showLifePoints(mat);
+    f.P1AttackValue = humanValue.value_or(0);
+    f.P2AttackValue = computerValue.value_or(0);
+    f.LblP1AttackValue->setCaption(humanValue ? numberText(*humanValue) : QString());
+    f.LblP2AttackValue->setCaption(computerValue ? numberText(*computerValue) : QString());
 }
 
 void armForBattle(GameMat& mat) {
@@ -299,12 +304,14 @@ void TmrBattlePts_Timer(GameMat& mat) {
     f.FlameStep = kFlameArmed;
     f.PointsTick = checked16(f.PointsTick + 1);
     if (!f.P1BattleCard->isVisible()) {
-        countDown(f, f.LblP1LifePoints, f.LblP1LP, f.LblP1NewLifePoints,
-                  f.P2BattleCard->top() + 850, f.P2BattleCard->left() - 1600);
+        countDown(f, f.P1LifePoints, f.LblP1LP, f.P1NewLifePoints,
+                  f.P2BattleCard->top() + kCountdownBelowTop,
+                  f.P2BattleCard->left() + kHumanCountdownLeft);
     }
     if (!f.P2BattleCard->isVisible()) {
-        countDown(f, f.LblP2LifePoints, f.LblP2LP, f.LblP2NewLifePoints,
-                  f.P1BattleCard->top() + 850, f.P1BattleCard->left() + 1400);
+        countDown(f, f.P2LifePoints, f.LblP2LP, f.P2NewLifePoints,
+                  f.P1BattleCard->top() + kCountdownBelowTop,
+                  f.P1BattleCard->left() + kComputerCountdownLeft);
     }
     if (f.PointsTick != kCountdownTicks)
         return;
@@ -325,8 +332,8 @@ void Command3_Click(GameMat& mat) {
     BattleForm& f = mat.frmBattle;
     if (sequenceRunning(f))
         return;
-    f.LblP1LifePoints->setCaption(QStringLiteral("8000"));
-    f.LblP2LifePoints->setCaption(QStringLiteral("8000"));
+    f.P1LifePoints.set(kStartingLifePoints);
+    f.P2LifePoints.set(kStartingLifePoints);
     f.P1BattleCard->show();
     f.P2BattleCard->show();
     startSequence(f, paced(f, timings::kFlames));

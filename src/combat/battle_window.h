@@ -5,6 +5,9 @@
 // battle routine applies the outcome after the window has hidden itself.
 #pragma once
 
+#include <QtGlobal>
+#include <optional>
+
 namespace zarnok {
 
 class GameMat;
@@ -14,6 +17,11 @@ namespace battle {
 // The window's own load: names and life points copied from the mat, flames 1 to 3 made anew,
 // the flame sequence armed and started.
 void Form_Load(GameMat& mat);
+
+// The battle the window is to show: the values the two cards fight with (a missing one shows
+// empty and counts as 0) and both duelists' life points as the mat has them.
+void showBattle(GameMat& mat, std::optional<qint64> humanValue,
+                std::optional<qint64> computerValue);
 
 // What every battle does first: the first access loads the window when it is not loaded, then
 // the flame sequence is restarted at its battle pace.

@@ -8,9 +8,23 @@
 
 namespace zarnok {
 
+namespace {
+
+class ClassicOpponent final : public Opponent {
+public:
+    explicit ClassicOpponent(GameMat& mat) : mat_(mat) {}
+    void placeCards() override { PlaceComputerCards(mat_); }
+    void playTurn() override { ComputerTurn(mat_); }
+
+private:
+    GameMat& mat_;
+};
+
+}  // namespace
+
 void installComputer(GameMat& mat) {
-    mat.opponentMoves[static_cast<size_t>(Opponent::Classic)] = {
-        [&mat] { PlaceComputerCards(mat); }, [&mat] { ComputerTurn(mat); }};
+    mat.opponents[static_cast<size_t>(OpponentKind::Classic)] =
+        std::make_unique<ClassicOpponent>(mat);
 }
 
 }  // namespace zarnok

@@ -16,23 +16,12 @@ namespace {
 
 constexpr int kCasketDiscards = 3;
 
-void computerPlayDirect(GameMat& mat, int slot, const char* cardName) {
+void computerPlayDirect(GameMat& mat, int slot, const DirectEffect& effect) {
     RevealComputerMagic(mat, slot);
-    changeLifePoints(mat, *findDirectEffect(QLatin1String(cardName)), Caster::Computer);
+    changeLifePoints(mat, effect, Caster::Computer);
     // No end check here: the next battle's check finds a duelist at 0 or below, so a card that
     // follows in the scan may still lift him back.
     discardComputerMagic(mat, slot, LogSelect::Yes);
-}
-
-int findCasket(const GameMat& mat) {
-    for (int s = 0; s < 5; ++s) {
-        if (!GameMat::isEmptySlot(mat.P2PicMagicZone[s]) &&
-            mat.cardText(mat.P2Deck, mat.P2MagicRow[s], column::kName) ==
-                QLatin1String("The_Merry_Casket")) {
-            return s;
-        }
-    }
-    return -1;
 }
 
 void discardHandCard(GameMat& mat, int k) {
@@ -53,20 +42,30 @@ void discardCasket(GameMat& mat, int s) {
 
 }  // namespace
 
-void ComputerPlayEmberfall(GameMat& mat, int slot) {
-    computerPlayDirect(mat, slot, "Emberfall");
+std::optional<MagicCard> computerMagicCard(const GameMat& mat, int slot) {
+    if (GameMat::isEmptySlot(mat.P2PicMagicZone[slot]))
+        return std::nullopt;
+    return magicCardNamed(mat.cardText(mat.P2Deck, mat.P2MagicRow[slot], column::kName));
 }
 
-void ComputerPlayStormcall(GameMat& mat, int slot) {
-    computerPlayDirect(mat, slot, "Stormcall");
+int computerMagicSlot(const GameMat& mat, MagicCard card) {
+    for (int s = 0; s < 5; ++s) {
+        if (computerMagicCard(mat, s) == card)
+            return s;
+    }
+    return -1;
 }
 
-void ComputerPlayAzureTonic(GameMat& mat, int slot) {
-    computerPlayDirect(mat, slot, "Azure Tonic");
+bool ComputerPlayDirectCard(GameMat& mat, int slot) {
+    const auto card = computerMagicCard(mat, slot);
+    const DirectEffect* effect = card ? findDirectEffect(*card) : nullptr;
+    if (effect)
+        computerPlayDirect(mat, slot, *effect);
+    return effect != nullptr;
 }
 
 void ComputerPlayMerryCasket(GameMat& mat) {
-    const int s = findCasket(mat);
+    const int s = computerMagicSlot(mat, MagicCard::MerryCasket);
     if (s < 0) {
         return;
     }

@@ -3,6 +3,7 @@
 #include "computer/computer_turn.h"
 
 #include "combat/battle.h"
+#include "computer/classic_counters.h"
 #include "computer/computer_magic.h"
 #include "computer/computer_values.h"
 #include "computer/placement.h"
@@ -22,29 +23,17 @@ namespace zarnok {
 
 namespace {
 
-constexpr int kWeakCardsNeeded = 3;
 constexpr int kUmbralPitDrop = 1500;
 constexpr int kExtraPlacementDrop = 500;
+constexpr int kExtraPlacementEmpty = 3;  // the computer's empty slots it takes
 constexpr int kSwitchEmptyAbove = 1;
 constexpr int kSwitchAttackAbove = 100;
-
-// The turn keeps its human-empty, weak-card and computer-empty counts in the counters it shares
-// with the placement, which keeps its face-down count in the first of them.
-enum Shared { kHumanEmpty = 0, kWeakCount = 1, kComputerEmpty = 2 };
 
 struct Plan {
     qint64 bestHuman = 0, bestComputer = 0;
     bool casket = false;
     int handPurgeSlot = 0, umbralPitSlot = 0;  // slot + 1; 0 for none
 };
-
-int weakCount(const GameMat& mat) {
-    int count = 0;
-    for (int i = 0; i < 5; ++i) {
-        count += isWeakHandCard(mat, i) ? 1 : 0;
-    }
-    return count;
-}
 
 int emptyMonsterSlots(const Row5& row) {
     int count = 0;
@@ -63,25 +52,19 @@ void weighMonsters(GameMat& mat, Plan& plan) {
     }
 }
 
-// Direct cards are played as the scan meets them; the mass cards are only noted.
+// Direct cards are played as the scan meets them; the mass cards are only noted, the highest
+// slot of each.
 void scanMagic(GameMat& mat, Plan& plan) {
     for (int i = 0; i < 5; ++i) {
-        if (GameMat::isEmptySlot(mat.P2PicMagicZone[i])) {
-            continue;
-        }
-        const QString name = mat.cardText(mat.P2Deck, mat.P2MagicRow[i], column::kName);
-        if (name == QLatin1String("The_Merry_Casket")) {
+        const auto card = computerMagicCard(mat, i);
+        if (card == MagicCard::MerryCasket) {
             plan.casket = true;
-        } else if (name == QLatin1String("Hand Purge")) {
+        } else if (card == MagicCard::HandPurge) {
             plan.handPurgeSlot = i + 1;
-        } else if (name == QLatin1String("Umbral_Pit")) {
+        } else if (card == MagicCard::UmbralPit) {
             plan.umbralPitSlot = i + 1;
-        } else if (name == QLatin1String("Emberfall")) {
-            ComputerPlayEmberfall(mat, i);
-        } else if (name == QLatin1String("Stormcall")) {
-            ComputerPlayStormcall(mat, i);
-        } else if (name == QLatin1String("Azure Tonic")) {
-            ComputerPlayAzureTonic(mat, i);
+        } else {
+            ComputerPlayDirectCard(mat, i);
         }
     }
 }
@@ -93,7 +76,7 @@ void lowerLimitAndPlace(GameMat& mat, int drop) {
 
 // True when Umbral_Pit was played, which ends the turn.
 bool playMassCards(GameMat& mat, const Plan& plan) {
-    const bool weakHand = mat.AiShared[kWeakCount] >= kWeakCardsNeeded;
+    const bool weakHand = turnCounts(mat).weakCards >= kWeakHand;
     if (weakHand && plan.umbralPitSlot > 0 && plan.bestHuman > plan.bestComputer) {
         lowerLimitAndPlace(mat, kUmbralPitDrop);
         PlayUmbralPit(mat, plan.umbralPitSlot - 1, Caster::Computer);
@@ -108,20 +91,24 @@ bool playMassCards(GameMat& mat, const Plan& plan) {
     return false;
 }
 
+// One pass of the extra placement; the turn makes two, the second counting with the threshold
+// the first left, so that the threshold may fall twice in one turn.
 void placeExtraCards(GameMat& mat) {
-    auto& shared = mat.AiShared;
-    shared[kHumanEmpty] = static_cast<qint16>(emptyMonsterSlots(mat.P1PicMonsterZone));
-    shared[kWeakCount] = static_cast<qint16>(weakCount(mat));
-    shared[kComputerEmpty] = static_cast<qint16>(emptyMonsterSlots(mat.P2PicMonsterZone));
-    if (shared[kWeakCount] >= kWeakCardsNeeded && shared[kComputerEmpty] >= 3 &&
-        shared[kHumanEmpty] >= shared[kComputerEmpty]) {
+    const TurnCounts counts = turnCounts(mat);
+    counts.humanEmpty = static_cast<qint16>(emptyMonsterSlots(mat.P1PicMonsterZone));
+    counts.weakCards = static_cast<qint16>(weakHandCards(mat));
+    counts.computerEmpty = static_cast<qint16>(emptyMonsterSlots(mat.P2PicMonsterZone));
+    if (counts.weakCards >= kWeakHand && counts.computerEmpty >= kExtraPlacementEmpty &&
+        counts.humanEmpty >= counts.computerEmpty) {
         lowerLimitAndPlace(mat, kExtraPlacementDrop);
     }
 }
 
 // One face-down monster with some attack is shown face up; its battle value stays as it was.
+// The count read is the human's empty slots, or the placement's face-down count when the
+// second extra placement ran (classic_counters.h).
 void switchToAttack(GameMat& mat) {
-    if (mat.AiShared[kHumanEmpty] <= kSwitchEmptyAbove) {
+    if (turnCounts(mat).humanEmpty <= kSwitchEmptyAbove) {
         return;
     }
     for (int k = 0; k < 5; ++k) {
@@ -170,7 +157,7 @@ void attack(GameMat& mat) {
 void ComputerTurn(GameMat& mat) {
     Plan plan;
     mat.AiShared = {};
-    mat.AiShared[kWeakCount] = static_cast<qint16>(weakCount(mat));
+    turnCounts(mat).weakCards = static_cast<qint16>(weakHandCards(mat));
     weighMonsters(mat, plan);
     scanMagic(mat, plan);
     if (playMassCards(mat, plan)) {

@@ -18,4 +18,11 @@ bool isWeakHandCard(const GameMat& mat, int handSlot) {
            atLeast(mat.AiStrongLimit, mat.cardNumber(mat.P2Deck, row, column::kAttack));
 }
 
+int weakHandCards(const GameMat& mat) {
+    int count = 0;
+    for (int i = 0; i < 5; ++i)
+        count += isWeakHandCard(mat, i) ? 1 : 0;
+    return count;
+}
+
 }  // namespace zarnok

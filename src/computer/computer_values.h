@@ -22,5 +22,8 @@ qint64 larger(qint64 best, const CardValue& value);
 
 // A computer hand slot holding a monster card whose attack is at most AiStrongLimit.
 bool isWeakHandCard(const GameMat& mat, int handSlot);
+int weakHandCards(const GameMat& mat);
+// A hand of this many weak cards is worth changing: the mass cards and the casket are played.
+constexpr int kWeakHand = 3;
 
 }  // namespace zarnok

@@ -2,6 +2,7 @@
 
 #include "computer/placement.h"
 
+#include "computer/classic_counters.h"
 #include "computer/computer_values.h"
 #include "duel/deck_loader.h"
 #include "duel/game_mat.h"
@@ -14,18 +15,12 @@ namespace {
 
 constexpr qint16 kFaceDownBeforeFaceUp = 2;
 
-struct Counts {
-    qint16& faceDown;
-    qint16& humanEmpty;
-    qint16& computerEmpty;
-};
-
 bool isStrong(const GameMat& mat, int row) {
     return atLeast(mat.cardNumber(mat.P2Deck, row, column::kAttack), mat.AiStrongLimit) ||
            atLeast(mat.cardNumber(mat.P2Deck, row, column::kDefense), mat.AiStrongLimit);
 }
 
-void countSlots(GameMat& mat, Counts counts) {
+void countSlots(GameMat& mat, PlacementCounts counts) {
     counts.faceDown = counts.humanEmpty = counts.computerEmpty = 0;
     for (int i = 0; i < 5; ++i) {
         const Picture& emptyMonster = mat.PicMonsterRowEmpty->picture();
@@ -35,7 +30,7 @@ void countSlots(GameMat& mat, Counts counts) {
     }
 }
 
-void placeMonster(GameMat& mat, int handSlot, Counts counts) {
+void placeMonster(GameMat& mat, int handSlot, PlacementCounts counts) {
     --counts.computerEmpty;  // also when no slot turns out to be free
     const int row = mat.P2HandRow[handSlot];
     const bool faceUp = counts.faceDown >= kFaceDownBeforeFaceUp &&
@@ -50,8 +45,7 @@ void placeMonster(GameMat& mat, int handSlot, Counts counts) {
 
 void showComputerMonster(GameMat& mat, int slot) {
     const int row = mat.P2MonsterRow[slot];
-    ShowCardPicture(mat, mat.cardText(mat.P2Deck, row, column::kName));
-    mat.P2PicMonsterZone[slot]->setPicture(mat.DBPicture->picture());
+    mat.P2PicMonsterZone[slot]->setPicture(cardPicture(mat, mat.P2Deck, row));
     mat.P2PicMonsterZone[slot]->setTooltip(mat.monsterText(mat.P2Deck, row));
 }
 
@@ -95,7 +89,7 @@ void placeComputerMagic(GameMat& mat, int handSlot) {
 }
 
 void PlaceComputerCards(GameMat& mat) {
-    const Counts counts{mat.AiShared[0], mat.AiShared[1], mat.AiShared[2]};
+    const PlacementCounts counts = placementCounts(mat);
     countSlots(mat, counts);
     for (int j = 0; j < 5; ++j) {
         const bool holdsCard = GameMat::hasPicture(mat.P2PicCard[j]);

@@ -8,8 +8,8 @@ namespace zarnok {
 
 class GameMat;
 
-// Places by the threshold AiStrongLimit. Leaves its face-down, human-empty and computer-empty
-// counts in mat.AiShared, where the computer's turn reads them.
+// Places by the threshold AiStrongLimit. Leaves its counts in the counters it shares with the
+// computer's turn (classic_counters.h).
 void PlaceComputerCards(GameMat& mat);
 
 // The hand card in `handSlot` onto the first empty monster slot, face up or face down (the card

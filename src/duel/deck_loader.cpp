@@ -41,13 +41,25 @@ void closePictureReader(const GameMat& mat) {
     delete pictureReader(mat);
 }
 
+// Pictures are decoded in memory; a TmpPict.jpg an older game left in the program folder goes
+// when the first lookup opens the file, not at every lookup.
+void removeLeftoverPicture(const GameMat& mat) {
+    const QString leftover = mat.AppDir + QStringLiteral("TmpPict.jpg");
+    if (QFile::exists(leftover) && !QFile::remove(leftover)) {
+        qCWarning(lcDeckLoader) << "cannot remove" << leftover;
+    }
+}
+
 carddb::PictureReader& openPictureReader(const GameMat& mat) {
     carddb::PictureReader* reader = pictureReader(mat);
     if (reader && reader->path() != mat.DbPath) {
         closePictureReader(mat);
         reader = nullptr;
     }
-    return reader ? *reader : *new carddb::PictureReader(mat.DbPath, mat.Game_Mat);
+    if (reader)
+        return *reader;
+    removeLeftoverPicture(mat);
+    return *new carddb::PictureReader(mat.DbPath, mat.Game_Mat);
 }
 
 }  // namespace
@@ -75,12 +87,7 @@ void chooseDatabaseFile(GameMat& mat) {
     }
 }
 
-void ShowCardPicture(GameMat& mat, const QString& cardName) {
-    // Pictures are decoded in memory; a TmpPict.jpg an earlier version left behind goes.
-    const QString leftover = mat.AppDir + QStringLiteral("TmpPict.jpg");
-    if (QFile::exists(leftover) && !QFile::remove(leftover)) {
-        qCWarning(lcDeckLoader) << "cannot remove" << leftover;
-    }
+Picture ShowCardPicture(GameMat& mat, const QString& cardName) {
     const carddb::PictureLookup lookup = openPictureReader(mat).find(cardName);
     if (lookup.error) {
         // The next lookup opens the file again: it may be back by then.
@@ -89,6 +96,11 @@ void ShowCardPicture(GameMat& mat, const QString& cardName) {
     }
     mat.Text1->setText(lookup.found ? lookup.storedName : cardName);
     mat.DBPicture->setPicture(Picture::face(cardName, lookup.bytes));
+    return mat.DBPicture->picture();
+}
+
+Picture cardPicture(GameMat& mat, const Deck& deck, int row) {
+    return ShowCardPicture(mat, mat.cardText(deck, row, column::kName));
 }
 
 }  // namespace zarnok

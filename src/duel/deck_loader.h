@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "carddb/card_database.h"
+#include "engine/picture.h"
 
 namespace zarnok {
 
@@ -23,10 +24,12 @@ QString customerLoadMessage(const carddb::DbError& error);
 // The database file dialog: a chosen file becomes DbPath; a cancelled dialog keeps the old path.
 void chooseDatabaseFile(GameMat& mat);
 
-// Puts the named card's picture into DBPicture and its stored name into Text1 (the name asked
-// for when no record has it). A card without a picture, or one that does not decode, gets a
-// face drawn with its name; the game goes on. The lookup's connection stays open with the mat
+// The named card's picture, also left in DBPicture, with its stored name in Text1 (the name
+// asked for when no record has it). A card without a picture, or one that does not decode, gets
+// a face drawn with its name; the game goes on. The lookup's connection stays open with the mat
 // between lookups (it holds no lock then); LoadDecks closes it before writing.
-void ShowCardPicture(GameMat& mat, const QString& cardName);
+Picture ShowCardPicture(GameMat& mat, const QString& cardName);
+// The picture of the card in `row` of `deck`.
+Picture cardPicture(GameMat& mat, const Deck& deck, int row);
 
 }  // namespace zarnok

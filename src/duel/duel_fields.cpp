@@ -92,15 +92,15 @@ struct Codec<std::optional<qint64>> {
 };
 
 template <>
-struct Codec<Opponent> {
-    static QJsonValue save(Opponent value) { return opponentName(value); }
-    static Opponent load(const QJsonValue& json) {
+struct Codec<OpponentKind> {
+    static QJsonValue save(OpponentKind value) { return opponentName(value); }
+    static OpponentKind load(const QJsonValue& json) {
         const auto opponent = opponentFromName(kept::text(json));
         kept::require(opponent.has_value(),
                       QStringLiteral("it names an opponent this game does not know"));
         return *opponent;
     }
-    static QString text(Opponent value) { return opponentName(value); }
+    static QString text(OpponentKind value) { return opponentName(value); }
 };
 
 template <>
@@ -209,6 +209,13 @@ MatField battle(const char* name, T BattleForm::*member) {
         });
 }
 
+MatField battleLifePoints(const char* name, LifePoints BattleForm::*member) {
+    return keptBy<qint64>(
+        QStringLiteral("frmBattle.") + QLatin1String(name), [member](auto& m) -> auto& {
+            return (m.frmBattle.*member).points;
+        });
+}
+
 // A field of this run of the program, which no kept duel holds.
 MatField ofRun(const char* name, int indexes, decltype(MatField::read) read) {
     return {{QLatin1String(name), indexes}, std::move(read), {}, {}, {}};
@@ -275,6 +282,8 @@ const std::vector<MatField>& allMatFields() {
         duel("ActiveMagicSlot", &GameMat::ActiveMagicSlot),
         duel("P1BattleText", &GameMat::P1BattleText),
         duel("P2BattleText", &GameMat::P2BattleText),
+        duel("DuelistName", &GameMat::DuelistName),
+        duel("MusicStopped", &GameMat::MusicStopped),
         duel("AiShared", &GameMat::AiShared),
         duel("OpponentChoice", &GameMat::OpponentChoice),
         duel("OpponentInPlay", &GameMat::OpponentInPlay),
@@ -290,6 +299,12 @@ const std::vector<MatField>& allMatFields() {
         battle("FlameStep", &BattleForm::FlameStep),
         battle("PointsTick", &BattleForm::PointsTick),
         battle("PointsStep", &BattleForm::PointsStep),
+        battle("P1AttackValue", &BattleForm::P1AttackValue),
+        battle("P2AttackValue", &BattleForm::P2AttackValue),
+        battleLifePoints("P1LifePoints", &BattleForm::P1LifePoints),
+        battleLifePoints("P2LifePoints", &BattleForm::P2LifePoints),
+        battleLifePoints("P1NewLifePoints", &BattleForm::P1NewLifePoints),
+        battleLifePoints("P2NewLifePoints", &BattleForm::P2NewLifePoints),
         battle("loaded", &BattleForm::loaded),
         battle("modal", &BattleForm::modal),
         battle("SequenceStarts", &BattleForm::SequenceStarts),

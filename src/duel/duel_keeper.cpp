@@ -12,13 +12,16 @@ namespace zarnok {
 DuelKeeper::DuelKeeper(GameMat& mat) : mat_(mat) {
     for (const auto& control : mat.controls()) {
         const Control* changed = control.get();
-        QObject::connect(control.get(), &Control::changed, control.get(),
-                         [this, changed] { written_.changed.insert(changed); });
+        watches_.push_back(QObject::connect(control.get(), &Control::changed, control.get(),
+                                            [this, changed] { written_.changed.insert(changed); }));
     }
     mat.scheduler.setRestWatcher([this] { leavingRest(); });
 }
 
+// The mat may outlive the keeper: its controls stop telling a keeper that is gone.
 DuelKeeper::~DuelKeeper() {
+    for (const QMetaObject::Connection& watch : watches_)
+        QObject::disconnect(watch);
     mat_.scheduler.setRestWatcher(nullptr);
 }
 

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QMetaObject>
+#include <vector>
 
 #include "duel/duel_snapshot.h"
 
@@ -30,6 +32,7 @@ private:
     GameMat& mat_;
     QJsonObject atRest_;  // the duel as the game last waited for input
     SnapshotCache written_;
+    std::vector<QMetaObject::Connection> watches_;  // the controls' changes it follows
 };
 
 }  // namespace zarnok

@@ -23,6 +23,11 @@ const QStringList& characterNames() {
     return names;
 }
 
+void setDuelistName(GameMat& mat, const QString& name) {
+    mat.DuelistName = name;
+    mat.LabP1Name->setCaption(name + QLatin1Char(':'));
+}
+
 void ImgGreetPick_Click(GameMat& mat, int index) {
     if (index >= 0 && index < characterNames().size()) {
         mat.TxtDuelistName->setText(characterNames()[index]);
@@ -33,7 +38,7 @@ void Command1_Click(GameMat& mat) {
     // A name of blanks only would leave the mat, the greeting and the statistics nameless.
     if (mat.TxtDuelistName->text().trimmed().isEmpty())
         mat.TxtDuelistName->setText(kDefaultDuelistName);
-    mat.LabP1Name->setCaption(mat.TxtDuelistName->text() + QLatin1Char(':'));
+    setDuelistName(mat, mat.TxtDuelistName->text());
     mat.PicEnterName->hide();
     mat.PicEnterName->setEnabled(false);
     mat.DealReady = true;

@@ -14,6 +14,9 @@ inline const QString kDefaultDuelistName = QStringLiteral("Human");
 class Control;
 class GameMat;
 
+// The human's name, which heads his side with a colon.
+void setDuelistName(GameMat& mat, const QString& name);
+
 // The names the five character pictures fill in, in the order of the pictures.
 const QStringList& characterNames();
 

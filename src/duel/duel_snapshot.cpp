@@ -58,8 +58,7 @@ public:
             return kinds.value(described, Picture::none());
         const QString name = described.mid(5);
         if (!faces_.contains(name)) {
-            ShowCardPicture(mat_, name);
-            faces_.insert(name, mat_.DBPicture->picture());
+            faces_.insert(name, ShowCardPicture(mat_, name));
         }
         return faces_.value(name);
     }

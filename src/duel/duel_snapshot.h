@@ -18,7 +18,7 @@ namespace zarnok {
 class GameMat;
 
 // The snapshot's layout; a snapshot of another version is not brought back.
-constexpr int kDuelSnapshotVersion = 2;
+constexpr int kDuelSnapshotVersion = 3;
 
 // What the last snapshot wrote out. One is taken at every step and most steps change a few
 // controls and no deck, so a control is written out again only when it changed, and a deck only

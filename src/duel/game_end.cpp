@@ -27,11 +27,8 @@ void playResult(GameMat& mat, Control* movie, bool shown, const char* file) {
 QString recordGame(GameMat& mat, bool won) {
     if (!mat.recordGame || mat.windowClosed)
         return {};
-    QString duelist = mat.LabP1Name->caption();
-    if (duelist.endsWith(QLatin1Char(':')))
-        duelist.chop(1);
     const qint64 margin = mat.P1Life.points - mat.P2Life.points;
-    return mat.recordGame({duelist, mat.OpponentInPlay}, won, margin);
+    return mat.recordGame({mat.DuelistName, mat.OpponentInPlay}, won, margin);
 }
 
 // The dialog's load: only when it opens, so a later check while it is open changes nothing.

@@ -150,6 +150,10 @@ void GameMat::buildBattleForm() {
     f.Command1 = make(Kind::Button, QStringLiteral("Command1"), f.window);
     f.TmrFlames = makeTimer(QStringLiteral("TmrFlames"), f.window);
     f.TmrBattlePts = makeTimer(QStringLiteral("TmrBattlePts"), f.window);
+    f.P1LifePoints.label = f.LblP1LifePoints;
+    f.P2LifePoints.label = f.LblP2LifePoints;
+    f.P1NewLifePoints.label = f.LblP1NewLifePoints;
+    f.P2NewLifePoints.label = f.LblP2NewLifePoints;
 }
 
 void GameMat::buildGameEndForm() {

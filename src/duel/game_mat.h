@@ -35,6 +35,9 @@ class AudioDevice;
 using Row5 = std::array<Control*, 5>;
 
 constexpr qint64 kStartingLifePoints = 8000;
+// The computer's AiStrongLimit as the mat loads, and as each of its deals sets it anew.
+constexpr qint16 kLoadStrongLimit = 1500;
+constexpr qint16 kDealStrongLimit = 1400;
 
 // A duelist's life points: the rules read and change the whole number, its label shows it.
 struct LifePoints {
@@ -59,6 +62,11 @@ struct BattleForm {
     Control *LblP1NewLifePoints, *LblP2NewLifePoints, *AniGif, *Command3, *Command1;
     std::array<Control*, 4> AnimatedGif1{};
     Timer *TmrFlames, *TmrBattlePts;
+    // The battle as numbers, which the labels show: the values the two cards fight with (a
+    // missing one shows empty and counts as 0), each side's life points as the countdown has
+    // them, and where it ends.
+    qint64 P1AttackValue = 0, P2AttackValue = 0;
+    LifePoints P1LifePoints, P2LifePoints, P1NewLifePoints, P2NewLifePoints;
     bool loaded = false;
     bool modal = true;  // blocks the other windows while shown (not for the fusion-zone look)
     qint16 FlameStep = 0, PointsTick = 0, PointsStep = 0;
@@ -135,9 +143,9 @@ public:
     // Ends an open graveyard selection mode (set by magic/): clearing the mat and a game's end
     // close it.
     std::function<void()> closeSelectionModes;
-    // What each opponent does when the turn driver calls its seat (set by computer/ and
-    // challenging/), in the order of `Opponent`.
-    std::array<OpponentMoves, 2> opponentMoves;
+    // Both opponents, in the order of `OpponentKind` (installed by computer/ and challenging/).
+    std::array<std::unique_ptr<Opponent>, 2> opponents;
+    Opponent& seatedOpponent() const { return *opponents[static_cast<size_t>(OpponentInPlay)]; }
 
     // --- duel state ---------------------------------------------------------------------------
     qint16 DeckSize = 0;
@@ -153,8 +161,8 @@ public:
     TurnPhase Turn = TurnPhase::BeforeDeal;
     // The player's choice of opponent, and the one playing the current game: the choice takes
     // over when a game that has not begun deals its first hand.
-    Opponent OpponentChoice = Opponent::Classic;
-    Opponent OpponentInPlay = Opponent::Classic;
+    OpponentKind OpponentChoice = OpponentKind::Classic;
+    OpponentKind OpponentInPlay = OpponentKind::Classic;
     bool GameBegun = false;
     // What the computer's seat has seen of the human's monsters: the row a battle revealed in
     // each slot, -1 while unseen. Kept by the Challenging opponent's module.
@@ -174,6 +182,10 @@ public:
     bool LockMonsterDrop = false, LockMagicDrop = false;
     qint16 ActiveMagicSlot = 0;
     QString P1BattleText, P2BattleText;
+    // The human's name as he gave it; LabP1Name shows it with a colon.
+    QString DuelistName;
+    // The music was stopped: the play button shows ">" (play) instead of ">>" (next song).
+    bool MusicStopped = false;
     QStringList MusicFiles;
     qint16 SongCount = 0, SongIdx = 0;
     qint16 MarqueeStep = 0;

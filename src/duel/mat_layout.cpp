@@ -171,8 +171,9 @@ void designMatTexts(GameMat& m) {
     m.P2Life.set(kStartingLifePoints);
     m.LabP1Score->setCaption(QStringLiteral("0"));
     m.LabP2Score->setCaption(QStringLiteral("0"));
-    m.LabP1Name->setCaption(QStringLiteral("Human:"));
+    setDuelistName(m, kDefaultDuelistName);
     m.LabP2Name->setCaption(QStringLiteral("Computer:"));
+    m.MusicStopped = false;
     m.CmdMusicPlay->setCaption(QStringLiteral(">>"));
     m.CmdMusicPlay->setTooltip(QStringLiteral("Next Song"));
     m.CmdMusicClose->setCaption(QStringLiteral("| |"));
@@ -214,10 +215,11 @@ void designBattleForm(BattleForm& b) {
     b.LabP2BattleName->setCaption(QStringLiteral("Computer"));
     b.LblP1BattleCardName->setCaption(QStringLiteral("Card P1"));
     b.LblP2BattleCardName->setCaption(QStringLiteral("Card P2"));
-    b.LblP1LifePoints->setCaption(QStringLiteral("8123"));
-    b.LblP2LifePoints->setCaption(QStringLiteral("6320"));
-    b.LblP1NewLifePoints->setCaption(QStringLiteral("6910"));
-    b.LblP2NewLifePoints->setCaption(QStringLiteral("6910"));
+    b.P1LifePoints.set(8123);
+    b.P2LifePoints.set(6320);
+    b.P1NewLifePoints.set(6910);
+    b.P2NewLifePoints.set(6910);
+    b.P1AttackValue = b.P2AttackValue = 0;
     b.LblP1AttackValue->setCaption(QStringLiteral("Label1"));
     b.LblP2AttackValue->setCaption(QStringLiteral("Label1"));
     b.LblP1LP->setCaption(QStringLiteral("Life Points"));

@@ -16,6 +16,15 @@ constexpr int kSlotHeight = 1575;
 constexpr int kMatColour = 2273513;   // red 233, green 176, blue 34 (red in the low byte)
 constexpr int kMarkedColour = 65280;  // pure green
 
+// Where a growing panel stands once grown: its top-left corner, twips.
+struct PanelPlace {
+    int left;
+    int top;
+};
+constexpr PanelPlace kNamePanelPlace{2160, 2040};
+constexpr PanelPlace kCasketPanelPlace{3000, 3480};
+constexpr PanelPlace kFangPanelPlace{3120, 3240};
+
 void applyDesign(GameMat& mat);
 // The battle window alone, as designed: also what unloading the window returns it to.
 void applyBattleFormDesign(BattleForm& form);

@@ -80,7 +80,7 @@ QString databasePathFromSetting(const QString& appDir, const QString& setting) {
 }
 
 void Form_Load(GameMat& mat) {
-    mat.AiStrongLimit = 1500;
+    mat.AiStrongLimit = kLoadStrongLimit;
     emptyZoneSlots(mat);
     loadDecksAtStart(mat);
     resetRowTables(mat);

@@ -4,17 +4,17 @@
 
 namespace zarnok {
 
-QString opponentName(Opponent opponent) {
-    return opponent == Opponent::Challenging ? QStringLiteral("challenging")
-                                             : QStringLiteral("classic");
+QString opponentName(OpponentKind opponent) {
+    return opponent == OpponentKind::Challenging ? QStringLiteral("challenging")
+                                                 : QStringLiteral("classic");
 }
 
-std::optional<Opponent> opponentFromName(const QString& name) {
+std::optional<OpponentKind> opponentFromName(const QString& name) {
     const QString word = name.trimmed().toLower();
     if (word == QLatin1String("classic"))
-        return Opponent::Classic;
+        return OpponentKind::Classic;
     if (word == QLatin1String("challenging"))
-        return Opponent::Challenging;
+        return OpponentKind::Challenging;
     return std::nullopt;
 }
 

@@ -2,25 +2,27 @@
 
 // Who sits in the computer's seat. Classic plays by the fixed rules of computer/, Challenging
 // weighs its moves from what it can see (challenging/). The player's choice takes effect when a
-// new game deals its first hand, never in the middle of one.
+// new game deals its first hand, never in the middle of one. Each opponent installs itself on
+// the mat; the turn driver calls whichever is seated, never asking which one it is.
 #pragma once
 
 #include <QString>
-#include <functional>
 #include <optional>
 
 namespace zarnok {
 
-enum class Opponent { Classic, Challenging };
+enum class OpponentKind { Classic, Challenging };
 
 // "classic" or "challenging": the word the settings, the driver and recordings use.
-QString opponentName(Opponent opponent);
-std::optional<Opponent> opponentFromName(const QString& name);
+QString opponentName(OpponentKind opponent);
+std::optional<OpponentKind> opponentFromName(const QString& name);
 
-// The computer's seat as the turn driver calls it: the cards placed after its deal, and its turn.
-struct OpponentMoves {
-    std::function<void()> placeCards;
-    std::function<void()> playTurn;
+class Opponent {
+public:
+    virtual ~Opponent() = default;
+    // The cards it places from the hand just dealt to it.
+    virtual void placeCards() = 0;
+    virtual void playTurn() = 0;
 };
 
 }  // namespace zarnok

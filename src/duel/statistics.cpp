@@ -156,7 +156,8 @@ bool Statistics::readNamedRecords(const QJsonObject& duelists) {
         const bool challenging = name.endsWith(kVsChallenging);
         if (challenging)
             name.chop(kVsChallenging.size());
-        duelists_.insert({name, challenging ? Opponent::Challenging : Opponent::Classic}, record);
+        duelists_.insert({name, challenging ? OpponentKind::Challenging : OpponentKind::Classic},
+                         record);
     }
     return true;
 }
@@ -228,7 +229,7 @@ QString marginText(qint64 margin) {
 }
 
 QString recordName(const DuelistKey& key) {
-    return key.opponent == Opponent::Challenging ? key.duelist + kVsChallenging : key.duelist;
+    return key.opponent == OpponentKind::Challenging ? key.duelist + kVsChallenging : key.duelist;
 }
 
 QString summaryText(const DuelistKey& duelist, const DuelistRecord& r) {

@@ -21,10 +21,10 @@ namespace zarnok {
 // name can pass for another duelist's record against another opponent.
 struct DuelistKey {
     // A name alone is the duelist's record against Classic.
-    DuelistKey(QString name, Opponent against = Opponent::Classic)
+    DuelistKey(QString name, OpponentKind against = OpponentKind::Classic)
         : duelist(std::move(name)), opponent(against) {}
     QString duelist;
-    Opponent opponent;
+    OpponentKind opponent;
 
     bool operator==(const DuelistKey&) const = default;
     bool operator<(const DuelistKey& other) const {

@@ -23,10 +23,9 @@ namespace zarnok {
 namespace {
 
 constexpr int kLowDeck = 6;
-constexpr qint16 kDealStrongLimit = 1400;
 
 bool debugMode(const GameMat& mat) {
-    return mat.LabP1Name->caption() == QLatin1String("Quorvane:");
+    return mat.DuelistName == QLatin1String("Quorvane");
 }
 
 // Only rows that were really read count as cards: after a load that failed half way the
@@ -40,8 +39,7 @@ bool dealCard(GameMat& mat, Control* slot, const Deck& deck, qint16& position, q
         qCInfo(lcTurn) << "deck exhausted at row" << position;
         return false;
     }
-    ShowCardPicture(mat, mat.cardText(deck, position, column::kName));
-    slot->setPicture(mat.DBPicture->picture());
+    slot->setPicture(cardPicture(mat, deck, position));
     slot->setTooltip(mat.cardDescription(deck, position));
     handRow = position;
     position = checked16(position + 1);
@@ -55,10 +53,6 @@ void dealHand(GameMat& mat, const Row5& hand, const Deck& deck, qint16& position
             return;
         }
     }
-}
-
-const OpponentMoves& seatedOpponent(const GameMat& mat) {
-    return mat.opponentMoves[static_cast<size_t>(mat.OpponentInPlay)];
 }
 
 bool isEmptyMonsterSlot(const GameMat& mat, const Control* slot) {
@@ -89,7 +83,7 @@ void runComputerTurn(GameMat& mat) {
             mat.P1CmdAttack[i]->setEnabled(true);
         }
     }
-    seatedOpponent(mat).playTurn();
+    mat.seatedOpponent().playTurn();
     giveTurnBack(mat);
 }
 
@@ -173,7 +167,7 @@ void DealComputer(GameMat& mat) {
     dealHand(mat, mat.P2PicCard, mat.P2Deck, mat.P2DeckPos, mat.P2HandRow);
     mat.scheduler.pause(timings::kComputerDeal);
     mat.AiStrongLimit = kDealStrongLimit;
-    seatedOpponent(mat).placeCards();
+    mat.seatedOpponent().placeCards();
 }
 
 bool deckRunsLow(const GameMat& mat) {

@@ -19,30 +19,18 @@ namespace zarnok {
 
 namespace {
 
-struct MagicEffect {
-    const char* name;
-    void (*play)(GameMat& mat, int slot);
-};
+using MagicPlay = void (*)(GameMat& mat, int slot);
 
-// Names are compared exactly, in this order; the first match plays.
-constexpr std::array<MagicEffect, 7> kEffectTable{{
-    {"Umbral_Pit", [](GameMat& mat, int slot) { PlayUmbralPit(mat, slot, Caster::Human); }},
-    {"The_Merry_Casket", StartMerryCasket},
-    {"Twin-Fang_Strike", StartTwinFangStrike},
-    {"Emberfall", PlayEmberfall},
-    {"Hand Purge", [](GameMat& mat, int slot) { PlayHandPurge(mat, slot, Caster::Human); }},
-    {"Stormcall", PlayStormcall},
-    {"Azure Tonic", PlayAzureTonic},
+// What each magic card does when the human plays it, in the order of `MagicCard`.
+constexpr std::array<MagicPlay, 7> kEffectTable{{
+    [](GameMat& mat, int slot) { PlayUmbralPit(mat, slot, Caster::Human); },
+    StartMerryCasket,
+    StartTwinFangStrike,
+    PlayEmberfall,
+    [](GameMat& mat, int slot) { PlayHandPurge(mat, slot, Caster::Human); },
+    PlayStormcall,
+    PlayAzureTonic,
 }};
-
-const MagicEffect* findEffect(const QString& cardName) {
-    for (const MagicEffect& effect : kEffectTable) {
-        if (cardName == QLatin1String(effect.name)) {
-            return &effect;
-        }
-    }
-    return nullptr;
-}
 
 bool selectionPanelOpen(const GameMat& mat) {
     return mat.PicMerryCasket->isVisible() || mat.PicTwinFangAtk->isVisible();
@@ -60,8 +48,8 @@ private:
     GameMat& mat_;
 };
 
-void playDirectEffect(GameMat& mat, int slot, const QString& cardName) {
-    changeLifePoints(mat, *findDirectEffect(cardName), Caster::Human);
+void playDirectEffect(GameMat& mat, int slot, MagicCard card) {
+    changeLifePoints(mat, *findDirectEffect(card), Caster::Human);
     discardActivatedCard(mat, slot);
     CheckLifePoints(mat);
 }
@@ -76,8 +64,8 @@ void P1CmdInitiate_Click(GameMat& mat, int slot) {
     }
     ActivationGuard guard(mat);
     const QString name = mat.cardText(mat.P1Deck, mat.P1MagicRow[slot], column::kName);
-    if (const MagicEffect* effect = findEffect(name)) {
-        effect->play(mat, slot);
+    if (const auto card = magicCardNamed(name)) {
+        kEffectTable[static_cast<size_t>(*card)](mat, slot);
         return;
     }
     discardActivatedCard(mat, slot);
@@ -85,15 +73,15 @@ void P1CmdInitiate_Click(GameMat& mat, int slot) {
 }
 
 void PlayEmberfall(GameMat& mat, int slot) {
-    playDirectEffect(mat, slot, QStringLiteral("Emberfall"));
+    playDirectEffect(mat, slot, MagicCard::Emberfall);
 }
 
 void PlayStormcall(GameMat& mat, int slot) {
-    playDirectEffect(mat, slot, QStringLiteral("Stormcall"));
+    playDirectEffect(mat, slot, MagicCard::Stormcall);
 }
 
 void PlayAzureTonic(GameMat& mat, int slot) {
-    playDirectEffect(mat, slot, QStringLiteral("Azure Tonic"));
+    playDirectEffect(mat, slot, MagicCard::AzureTonic);
 }
 
 void discardActivatedCard(GameMat& mat, int slot) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The human's activation of a magic card: the card's name picks its effect from the effect
-// table; every effect ends by discarding the activated card to the human's graveyard.
+// The human's activation of a magic card: the card's name (carddb/magic_cards.h) picks its
+// effect from the effect table; every effect ends by discarding the activated card to the human's
+// graveyard.
 #pragma once
 
 #include <QString>

@@ -12,8 +12,7 @@ namespace zarnok {
 void RevealComputerMagic(GameMat& mat, int slot) {
     const int row = mat.P2MagicRow[slot];
     const QString name = mat.cardText(mat.P2Deck, row, column::kName);
-    ShowCardPicture(mat, name);
-    mat.P2PicMagicZone[slot]->setPicture(mat.DBPicture->picture());
+    mat.P2PicMagicZone[slot]->setPicture(ShowCardPicture(mat, name));
     mat.P2PicMagicZone[slot]->setTooltip(name + QStringLiteral("  Magic: ") +
                                          mat.cardText(mat.P2Deck, row, column::kDescription));
     mat.scheduler.pause(timings::kRevealMagic);

@@ -12,9 +12,9 @@ namespace zarnok {
 namespace {
 
 constexpr std::array<DirectEffect, 3> kDirectEffects{{
-    {"Emberfall", 0, -800},
-    {"Stormcall", 0, -300},
-    {"Azure Tonic", 400, 400},
+    {MagicCard::Emberfall, 0, -800},
+    {MagicCard::Stormcall, 0, -300},
+    {MagicCard::AzureTonic, 400, 400},
 }};
 
 // A side whose amount is nought keeps its caption untouched.
@@ -30,9 +30,9 @@ std::span<const DirectEffect> directEffects() {
     return kDirectEffects;
 }
 
-const DirectEffect* findDirectEffect(const QString& cardName) {
+const DirectEffect* findDirectEffect(MagicCard card) {
     for (const DirectEffect& effect : kDirectEffects) {
-        if (cardName == QLatin1String(effect.name)) {
+        if (effect.card == card) {
             return &effect;
         }
     }

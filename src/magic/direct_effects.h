@@ -4,8 +4,9 @@
 // amount for the one who plays the card and one for the opponent.
 #pragma once
 
-#include <QString>
 #include <span>
+
+#include "carddb/magic_cards.h"
 
 namespace zarnok {
 
@@ -14,15 +15,15 @@ class GameMat;
 enum class Caster { Human = 0, Computer = 1 };
 
 struct DirectEffect {
-    const char* name;
+    MagicCard card;
     int toCaster;
     int toOpponent;
 };
 
 // Every card that only changes life points.
 std::span<const DirectEffect> directEffects();
-// The effect of the card with exactly this name; nullptr for any other name.
-const DirectEffect* findDirectEffect(const QString& cardName);
+// The effect of a direct card (MagicKind::Direct); nullptr for any other card.
+const DirectEffect* findDirectEffect(MagicCard card);
 
 // Changes the life points the effect touches, the human's label before the computer's.
 void changeLifePoints(GameMat& mat, const DirectEffect& effect, Caster caster);

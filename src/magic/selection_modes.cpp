@@ -4,6 +4,7 @@
 
 #include "combat/targets.h"
 #include "duel/game_mat.h"
+#include "duel/mat_layout.h"
 #include "duel/show_panel.h"
 #include "engine/game_error.h"
 #include "engine/scheduler.h"
@@ -20,7 +21,7 @@ using Marks = std::array<Control*, 3>;
 // Common to both modes: only the human's graveyard takes cards while the panel is open. The
 // mode holds before the panel grows, so that its button, pressed while the panel still grows,
 // ends a mode that is complete.
-void enterMode(GameMat& mat, int slot, Control* panel, int left, int top) {
+void enterMode(GameMat& mat, int slot, Control* panel, PanelPlace place) {
     mat.ActiveMagicSlot = checked16(slot);
     mat.P1CmdDeal->hide();
     mat.LockMonsterDrop = true;
@@ -30,7 +31,7 @@ void enterMode(GameMat& mat, int slot, Control* panel, int left, int top) {
         mat.P1PicMonsterZone[i]->setDrop(DropMode::None);
         mat.P1PicMagicZone[i]->setDrop(DropMode::None);
     }
-    ShowPanel(mat, panel, left, top);
+    ShowPanel(mat, panel, place.left, place.top);
 }
 
 void leaveMode(GameMat& mat, Control* panel, const Marks& marks) {
@@ -117,7 +118,7 @@ void StartMerryCasket(GameMat& mat, int slot) {
     for (Control* initiate : mat.P1CmdInitiate) {
         initiate->setEnabled(false);
     }
-    enterMode(mat, slot, mat.PicMerryCasket, 3000, 3480);
+    enterMode(mat, slot, mat.PicMerryCasket, kCasketPanelPlace);
 }
 
 void StartTwinFangStrike(GameMat& mat, int slot) {
@@ -127,7 +128,7 @@ void StartTwinFangStrike(GameMat& mat, int slot) {
         mat.P1CmdInitiate[i]->setEnabled(false);
         mat.P1CmdInitiate[i]->hide();
     }
-    enterMode(mat, slot, mat.PicTwinFangAtk, 3120, 3240);
+    enterMode(mat, slot, mat.PicTwinFangAtk, kFangPanelPlace);
 }
 
 void P1PicGraveyard_Change(GameMat& mat) {

@@ -3,6 +3,7 @@
 #include "music/music.h"
 
 #include "duel/game_mat.h"
+#include "duel/mat_layout.h"
 #include "duel/show_panel.h"
 #include "engine/audio_device.h"
 #include "music/music_player.h"
@@ -18,7 +19,7 @@ void Timer1_Timer(GameMat& mat) {
     StartNextSong(mat);
     mat.Timer1->setInterval(0);
     if (mat.PicEnterName->isEnabled() && !mat.PicEnterName->isVisible()) {
-        ShowPanel(mat, mat.PicEnterName, 2160, 2040);
+        ShowPanel(mat, mat.PicEnterName, kNamePanelPlace.left, kNamePanelPlace.top);
         // The name is typed at once, with no click into the box first.
         mat.TxtDuelistName->requestFocus();
     }

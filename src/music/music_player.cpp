@@ -32,6 +32,7 @@ void showMusicOnAfterClick(GameMat& mat, bool on) {
 }
 
 void showPlayButton(GameMat& mat) {
+    mat.MusicStopped = true;
     mat.CmdMusicPlay->setCaption(QStringLiteral(">"));
     mat.CmdMusicPlay->setTooltip(QStringLiteral("Play Music"));
 }
@@ -55,7 +56,8 @@ void StartNextSong(GameMat& mat) {
 }
 
 void CmdMusicPlay_Click(GameMat& mat) {
-    if (mat.CmdMusicPlay->caption() == QLatin1String(">")) {
+    if (mat.MusicStopped) {
+        mat.MusicStopped = false;
         mat.CmdMusicPlay->setCaption(QStringLiteral(">>"));
         mat.CmdMusicPlay->setTooltip(QStringLiteral("Next Song"));
     }

@@ -40,8 +40,7 @@ void runSlotMenu(GameMat& mat, const SlotMenu& menu, int button) {
     if (choice >= 0)
         mark(menu.items, choice);
     if (menu.items[0]->isChecked()) {
-        ShowCardPicture(mat, mat.cardText(mat.P1Deck, menu.row, column::kName));
-        menu.slot->setPicture(mat.DBPicture->picture());
+        menu.slot->setPicture(cardPicture(mat, mat.P1Deck, menu.row));
         menu.button->show();
     } else {
         // The slot's picture reaction shows the button; defence mode and a hidden card hide it.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ui/control_painter.h"
+#include "ui/palette.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -84,14 +85,14 @@ void paintButton(QPainter& p, const Control& c, const QRectF& rect, const PaintS
 }
 
 void paintOption(QPainter& p, const Control& c, const QRectF& rect, const PaintState& s) {
-    p.setPen(QPen(QColor(110, 60, 0, 160), 10));
+    p.setPen(QPen(palette::seeThrough(palette::kFrame, 160), 10));
     p.setBrush(s.hovered && c.isEnabled() ? QColor(255, 236, 180, 220)
                                           : QColor(255, 230, 160, 170));
     p.drawRoundedRect(rect.adjusted(5, 5, -5, -5), rect.height() / 2, rect.height() / 2);
     const qreal r = rect.height() * 0.3;
     const QPointF dot(rect.left() + rect.height() * 0.5, rect.center().y());
     p.setBrush(Qt::white);
-    p.setPen(QPen(QColor(110, 60, 0), 14));
+    p.setPen(QPen(palette::kFrame, 14));
     p.drawEllipse(dot, r, r);
     if (c.isSelected()) {
         p.setPen(Qt::NoPen);
@@ -142,16 +143,16 @@ void paintFrame(QPainter& p, const Control& c, const QRectF& rect) {
     const QRectF box = rect.adjusted(20, captionHeight / 2 + 20, -20, -20);
     const bool opaque = c.name() == QLatin1String("FrmComHand");
     p.setBrush(opaque ? QColor(200, 140, 30, 235) : QColor(255, 240, 200, 50));
-    p.setPen(QPen(QColor(110, 60, 0, 200), 16));
+    p.setPen(QPen(palette::seeThrough(palette::kFrame, 200), 16));
     p.drawRoundedRect(box, 80, 80);
     if (captionHeight > 0) {
         const QFontMetricsF metrics(font);
         const QRectF label(box.left() + 120, rect.top(),
                            metrics.horizontalAdvance(c.caption()) + 120, captionHeight);
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(233, 176, 34));
+        p.setBrush(palette::kGold);
         p.drawRoundedRect(label, 60, 60);
-        p.setPen(QColor(70, 38, 4));
+        p.setPen(palette::kInk);
         p.drawText(label, Qt::AlignCenter, c.caption());
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ui/control_style.h"
+#include "ui/palette.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -35,11 +36,11 @@ const QHash<QString, TextStyle>& styles() {
         lifePoints.prefix = QStringLiteral("LP ");
         t.insert(QStringLiteral("P1LabLifePts"), lifePoints);
         t.insert(QStringLiteral("P2LabLifePts"), lifePoints);
-        TextStyle score = style(170, true, QColor(70, 38, 4), left);
+        TextStyle score = style(170, true, palette::kInk, left);
         score.prefix = QStringLiteral("Wins: ");
         t.insert(QStringLiteral("LabP1Score"), score);
         t.insert(QStringLiteral("LabP2Score"), score);
-        TextStyle name = style(190, true, QColor(70, 38, 4), left);
+        TextStyle name = style(190, true, palette::kInk, left);
         name.elide = true;
         t.insert(QStringLiteral("LabP1Name"), name);
         t.insert(QStringLiteral("LabP2Name"), name);
@@ -108,7 +109,7 @@ QString TextStyle::fittedText(const QRectF& rect, const QString& text) const {
 
 TextStyle textStyle(const Control& control) {
     return styles().value(control.name(),
-                          style(160, true, QColor(70, 38, 4), Qt::AlignLeft | Qt::AlignVCenter));
+                          style(160, true, palette::kInk, Qt::AlignLeft | Qt::AlignVCenter));
 }
 
 ButtonFace buttonFace(const Control& control) {

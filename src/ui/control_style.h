@@ -9,6 +9,8 @@
 #include <QRectF>
 #include <QString>
 
+#include "ui/palette.h"
+
 namespace zarnok {
 
 class Control;
@@ -16,7 +18,7 @@ class Control;
 struct TextStyle {
     int pixelSize = 160;  // twips: 20 twips make one point
     bool bold = false;
-    QColor colour{70, 38, 4};
+    QColor colour = palette::kInk;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
     QString prefix;      // drawn before the caption, lighter, not part of the caption
     bool plate = false;  // a soft plate behind the text

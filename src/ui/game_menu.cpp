@@ -142,10 +142,10 @@ void GameMenu::addSpeeds() {
 // The choice waits for the next game: the one on the mat goes on with its opponent.
 void GameMenu::addOpponents() {
     QMenu* opponents = menu_->addMenu(QStringLiteral("&Opponent"));
-    for (const Opponent opponent : {Opponent::Classic, Opponent::Challenging}) {
-        QAction* action =
-            opponents->addAction(opponent == Opponent::Classic ? QStringLiteral("&Classic")
-                                                               : QStringLiteral("C&hallenging"));
+    for (const OpponentKind opponent : {OpponentKind::Classic, OpponentKind::Challenging}) {
+        QAction* action = opponents->addAction(opponent == OpponentKind::Classic
+                                                   ? QStringLiteral("&Classic")
+                                                   : QStringLiteral("C&hallenging"));
         action->setCheckable(true);
         action->setData(static_cast<int>(opponent));
         action->setStatusTip(QStringLiteral("Takes its seat when the next game deals."));

@@ -49,7 +49,7 @@ public:
     // "New Game": the program starts a new duel (asking first when one is under way).
     std::function<void()> onNewGame;
     // Runs when the player picks an opponent (after the mat has the choice).
-    std::function<void(Opponent)> onOpponentChanged;
+    std::function<void(OpponentKind)> onOpponentChanged;
 
 private:
     QAction* addEntry(const QString& text, const QKeySequence& keys, void (GameMenu::*run)());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ui/list_item.h"
+#include "ui/palette.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsSceneMouseEvent>
@@ -171,7 +172,7 @@ void ListItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
     QPainter& p = *painter;
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     const QRectF rect(0, 0, control().width(), control().height());
-    p.setPen(QPen(QColor(110, 60, 0), 20));
+    p.setPen(QPen(palette::kFrame, 20));
     p.setBrush(QColor(255, 248, 228, 235));
     p.drawRoundedRect(rect.adjusted(10, 10, -10, -10), 80, 80);
     paintScrollBar(p);
@@ -202,7 +203,7 @@ void ListItem::paintScrollBar(QPainter& p) const {
         return;
     const qreal radius = kBarWidth / 2;
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(110, 60, 0, 40));
+    p.setBrush(palette::seeThrough(palette::kFrame, 40));
     p.drawRoundedRect(scrollTrack(), radius, radius);
     p.setBrush(QColor(150, 90, 20, 200));
     p.drawRoundedRect(thumb, radius, radius);

@@ -7,12 +7,12 @@
 #include <QRadialGradient>
 
 #include "ui/artwork.h"
+#include "ui/palette.h"
 
 namespace zarnok::artwork {
 
 namespace {
 
-const QColor kGold(233, 176, 34);
 const QColor kInk(92, 52, 8);
 
 // A fixed grain of small specks: the same texture every run, not the game's random draws.
@@ -90,8 +90,8 @@ void paintBorder(QPainter& p, const QRectF& rect) {
 
 void paintLane(QPainter& p, const QRectF& lane) {
     QLinearGradient shade(lane.topLeft(), lane.bottomLeft());
-    shade.setColorAt(0, QColor(110, 60, 0, 40));
-    shade.setColorAt(1, QColor(110, 60, 0, 18));
+    shade.setColorAt(0, palette::seeThrough(palette::kFrame, 40));
+    shade.setColorAt(1, palette::seeThrough(palette::kFrame, 18));
     p.setBrush(shade);
     p.setPen(QPen(QColor(255, 228, 150, 90), 10));
     p.drawRoundedRect(lane, 90, 90);
@@ -122,9 +122,9 @@ void paintMat(QPainter& p, const QRectF& rect, const MatDecor& decor) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     QRadialGradient glow(rect.center(), rect.width() * 0.65);
-    glow.setColorAt(0, kGold.lighter(112));
-    glow.setColorAt(0.6, kGold);
-    glow.setColorAt(1, kGold.darker(125));
+    glow.setColorAt(0, palette::kGold.lighter(112));
+    glow.setColorAt(0.6, palette::kGold);
+    glow.setColorAt(1, palette::kGold.darker(125));
     p.fillRect(rect, glow);
     paintWeave(p, rect);
     paintGrain(p, rect);
@@ -148,7 +148,7 @@ void paintMat(QPainter& p, const QRectF& rect, const MatDecor& decor) {
 void paintBattleBackground(QPainter& p, const QRectF& rect, const QRectF& versus) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect, kGold);
+    p.fillRect(rect, palette::kGold);
     const QRectF arena = rect.adjusted(90, 90, -90, -90);
     QRadialGradient storm(arena.center(), arena.width() * 0.75);
     storm.setColorAt(0, QColor(96, 36, 24));
@@ -179,7 +179,7 @@ void paintPanel(QPainter& p, const QRectF& rect, const QColor& fill) {
     shade.setColorAt(0, fill.lighter(115));
     shade.setColorAt(1, fill.darker(110));
     p.setBrush(shade);
-    p.setPen(QPen(QColor(110, 60, 0), 30));
+    p.setPen(QPen(palette::kFrame, 30));
     const qreal radius = std::min<qreal>(120, std::min(rect.width(), rect.height()) / 4);
     p.drawRoundedRect(rect.adjusted(15, 15, -15, -15), radius, radius);
     p.setPen(QPen(QColor(255, 236, 170, 180), 10));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ui/recording_mark_item.h"
+#include "ui/palette.h"
 
 #include <QPainter>
 
@@ -55,14 +56,14 @@ void RecordingMarkItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     const QRectF rect = boundingRect();
     const bool onlyRecording = lines_.size() == 1 && recording_;
-    p.setPen(QPen(onlyRecording ? QColor(150, 24, 8) : QColor(110, 60, 0), 16));
+    p.setPen(QPen(onlyRecording ? QColor(150, 24, 8) : palette::kFrame, 16));
     p.setBrush(QColor(255, 246, 220, 200));
     p.drawRoundedRect(rect.adjusted(10, 10, -10, -10), 90, 90);
     QFont font(QStringLiteral("sans"));
     font.setPixelSize(lines_.size() > 1 ? 150 : 190);
     font.setBold(true);
     p.setFont(font);
-    p.setPen(onlyRecording ? QColor(170, 20, 10) : QColor(70, 38, 4));
+    p.setPen(onlyRecording ? QColor(170, 20, 10) : palette::kInk);
     p.drawText(rect, Qt::AlignCenter, text());
 }
 

@@ -63,7 +63,7 @@ void StatisticsWindow::refresh() {
     for (auto it = duelists.begin(); it != duelists.end(); ++it, ++row) {
         const DuelistRecord& r = it.value();
         const QStringList values{it.key().duelist,
-                                 it.key().opponent == Opponent::Challenging
+                                 it.key().opponent == OpponentKind::Challenging
                                      ? QStringLiteral("Challenging")
                                      : QStringLiteral("Classic"),
                                  QString::number(r.won),

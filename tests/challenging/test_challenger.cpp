@@ -13,7 +13,7 @@
 #include "mat_fixture.h"
 
 // Declared before the first data column names it, or the compiler has already made its own.
-Q_DECLARE_METATYPE(zarnok::Opponent)
+Q_DECLARE_METATYPE(zarnok::OpponentKind)
 
 using namespace zarnok;
 using namespace zarnok::test;
@@ -51,7 +51,7 @@ Deck collection() {
 }
 
 struct Position : MatFixture {
-    explicit Position(Opponent opponent) {
+    explicit Position(OpponentKind opponent) {
         setDecks(collection());
         duel();
         mat.OpponentInPlay = opponent;
@@ -95,7 +95,8 @@ struct Position : MatFixture {
     }
     void playTurn() {
         time.runEvent([this] {
-            mat.OpponentInPlay == Opponent::Challenging ? ChallengerTurn(mat) : ComputerTurn(mat);
+            mat.OpponentInPlay == OpponentKind::Challenging ? ChallengerTurn(mat)
+                                                            : ComputerTurn(mat);
         });
     }
     qint64 humanLife() const { return GameMat::number(mat.P1LabLifePts); }
@@ -136,7 +137,7 @@ private slots:
     // the card under his face-down monster and the order of his deck. What the seat observes and
     // every decision taken from it are the same.
     void hiddenCardsChangeNoDecision() {
-        Position a(Opponent::Challenging), b(Opponent::Challenging);
+        Position a(OpponentKind::Challenging), b(OpponentKind::Challenging);
         a.human(0, kSprite, true);
         b.human(0, kTitan, true);
         for (Position* p : {&a, &b}) {
@@ -156,7 +157,7 @@ private slots:
 
     // A card a battle showed is remembered while it stays on its slot, and forgotten with it.
     void aBattleShowsTheDefender() {
-        Position p(Opponent::Challenging);
+        Position p(OpponentKind::Challenging);
         p.human(0, kTitan, true);
         p.computer(0, kDrake);
         QVERIFY(!observe(p.mat).theirs[0].known);
@@ -172,14 +173,14 @@ private slots:
     // The classic computer attacks the first monster it beats; Challenging the one that costs
     // the human most.
     void attacksWhereItHurtsMost_data() {
-        QTest::addColumn<Opponent>("opponent");
+        QTest::addColumn<OpponentKind>("opponent");
         QTest::addColumn<qint64>("life");
         QTest::addColumn<int>("destroyed");
-        QTest::newRow("classic") << Opponent::Classic << qint64(8000 - 500) << 0;
-        QTest::newRow("challenging") << Opponent::Challenging << qint64(8000 - 2000) << 1;
+        QTest::newRow("classic") << OpponentKind::Classic << qint64(8000 - 500) << 0;
+        QTest::newRow("challenging") << OpponentKind::Challenging << qint64(8000 - 2000) << 1;
     }
     void attacksWhereItHurtsMost() {
-        QFETCH(Opponent, opponent);
+        QFETCH(OpponentKind, opponent);
         QFETCH(qint64, life);
         QFETCH(int, destroyed);
         Position p(opponent);
@@ -195,13 +196,13 @@ private slots:
     // One stronger human monster against a row of three good ones: the classic computer sweeps
     // its own row with Umbral_Pit, Challenging keeps its monsters and fights.
     void keepsItsStrongerRow_data() {
-        QTest::addColumn<Opponent>("opponent");
+        QTest::addColumn<OpponentKind>("opponent");
         QTest::addColumn<bool>("swept");
-        QTest::newRow("classic") << Opponent::Classic << true;
-        QTest::newRow("challenging") << Opponent::Challenging << false;
+        QTest::newRow("classic") << OpponentKind::Classic << true;
+        QTest::newRow("challenging") << OpponentKind::Challenging << false;
     }
     void keepsItsStrongerRow() {
-        QFETCH(Opponent, opponent);
+        QFETCH(OpponentKind, opponent);
         QFETCH(bool, swept);
         Position p(opponent);
         p.human(0, kTitan);
@@ -232,14 +233,14 @@ private slots:
     void movesRatherThanStandStill() {
         QFETCH(int, humanMonsters);
         QFETCH(QList<int>, fieldedAfterEachTurn);
-        auto p = std::make_unique<Position>(Opponent::Challenging);
+        auto p = std::make_unique<Position>(OpponentKind::Challenging);
         for (int i = 0; i < humanMonsters; ++i) {
             p->human(i, kTitan);
         }
         p->computerHand(0, kMoth);
         for (const int fielded : fieldedAfterEachTurn) {
             const QJsonObject kept = takeSnapshot(p->mat);
-            p = std::make_unique<Position>(Opponent::Challenging);
+            p = std::make_unique<Position>(OpponentKind::Challenging);
             QString problem;
             QVERIFY2(restoreSnapshot(p->mat, kept, &problem), qPrintable(problem));
             p->playTurn();
@@ -251,18 +252,18 @@ private slots:
     // -300 and the game goes on, through an Azure Tonic that lifts him back, or into a battle
     // whose check ends the game.
     void directCardsLeaveTheCheckToABattle_data() {
-        QTest::addColumn<Opponent>("opponent");
+        QTest::addColumn<OpponentKind>("opponent");
         QTest::addColumn<bool>("tonic");
         QTest::addColumn<qint64>("life");
         QTest::addColumn<bool>("ended");
-        for (const Opponent opponent : {Opponent::Classic, Opponent::Challenging}) {
-            const char* name = opponent == Opponent::Classic ? "classic" : "challenging";
+        for (const OpponentKind opponent : {OpponentKind::Classic, OpponentKind::Challenging}) {
+            const char* name = opponent == OpponentKind::Classic ? "classic" : "challenging";
             QTest::addRow("%s, tonic", name) << opponent << true << qint64(100) << false;
             QTest::addRow("%s, battle", name) << opponent << false << qint64(-300 - 2000) << true;
         }
     }
     void directCardsLeaveTheCheckToABattle() {
-        QFETCH(Opponent, opponent);
+        QFETCH(OpponentKind, opponent);
         QFETCH(bool, tonic);
         QFETCH(qint64, life);
         QFETCH(bool, ended);
@@ -283,7 +284,7 @@ private slots:
 
     // The human's row far outweighs the computer's: Challenging sweeps it.
     void sweepsAStrongerHumanRow() {
-        Position p(Opponent::Challenging);
+        Position p(OpponentKind::Challenging);
         p.human(0, kTitan);
         p.human(1, kDrake);
         p.human(2, kPaladin);

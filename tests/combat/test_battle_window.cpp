@@ -17,6 +17,7 @@ class TestBattleWindow : public QObject {
 private slots:
     void countdown_data();
     void countdown();
+    void valueCaptionsDecideNothing();
     void flamesBurnOverTheLoser();
     void flameAndFlashFilesComeFromTheProgramFolder();
     void secondBattleKeepsTheLoadedWindow();
@@ -113,6 +114,31 @@ void TestBattleWindow::countdown() {
         QCOMPARE(firstTick - start, 300 + 700 + 14 * 100 + 100);
         QCOMPARE(hiddenAt - firstTick, 9 * 100 + 700);
     }
+}
+
+// The window's labels only show its numbers: in other words (a translation), or with a value that
+// reads as none, the battle and its countdown are the same.
+void TestBattleWindow::valueCaptionsDecideNothing() {
+    CombatMat m;
+    m.placeHuman(0, {QStringLiteral("Hero"), 1800, 100});
+    m.placeComputer(0, {QStringLiteral("Foe"), 1500, 100});
+    const BattleForm& f = m.mat.frmBattle;
+    for (Control* label : {f.LblP1AttackValue, f.LblP2AttackValue}) {
+        QObject::connect(label, &Control::changed, this, [label] {
+            if (!label->caption().startsWith(QLatin1String("ATK ")))
+                label->setCaption(QStringLiteral("ATK ") + label->caption());
+        });
+    }
+
+    m.attack(0, 0);
+
+    QCOMPARE(f.LblP1AttackValue->caption(), QStringLiteral("ATK 1800"));
+    QCOMPARE(f.LblP2NewLifePoints->caption(), QStringLiteral("7700"));
+    QCOMPARE(f.LblP2LifePoints->caption(), QStringLiteral("7700"));
+    QCOMPARE(int(f.PointsStep), 30);
+    QVERIFY(f.P1BattleCard->isVisible());
+    QVERIFY(!f.P2BattleCard->isVisible());
+    QCOMPARE(m.mat.P2LabLifePts->caption(), QStringLiteral("7700"));
 }
 
 void TestBattleWindow::flamesBurnOverTheLoser() {

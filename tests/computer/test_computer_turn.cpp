@@ -66,6 +66,38 @@ private slots:
         QVERIFY(f.mat.P1PicCard[0]->isEnabled());
     }
 
+    // The turn's counters are shared with the placement: when the second extra placement places a
+    // card, the switch to attack reads the placement's face-down count (1 here, so no switch)
+    // instead of the human's five empty slots; without it, the switch reads those and shows the
+    // first face-down monster. The counters read face-down or human-empty, then human-empty or
+    // weak cards, then the computer's empty slots.
+    void switchReadsTheCountersThePlacementLeft_data() {
+        QTest::addColumn<Deck>("deck");
+        QTest::addColumn<QString>("firstSlot");
+        QTest::addColumn<QString>("counters");
+        QTest::addColumn<int>("strongLimit");
+        Deck middling;
+        for (int i = 0; i < 20; ++i)
+            middling.push_back(card(QStringLiteral("Mid %1").arg(i), 600, 600));
+        QTest::newRow("the second pass placed") << middling << "back-p2"
+                                                << "1 5 4" << 400;
+        Deck oneBig{card(QStringLiteral("Big"), 1500, 1500)};
+        for (int i = 0; i < 20; ++i)
+            oneBig.push_back(card(QStringLiteral("Fair %1").arg(i), 1000, 1000));
+        QTest::newRow("no second placement") << oneBig << "card:Big"
+                                             << "5 0 4" << 900;
+    }
+    void switchReadsTheCountersThePlacementLeft() {
+        QFETCH(Deck, deck);
+        MatFixture f;
+        f.setDecks(deck);
+        playFirstTurn(f);
+        QTEST(f.mat.P2PicMonsterZone[0]->picture().describe(), "firstSlot");
+        const auto& shared = f.mat.AiShared;
+        QTEST(QStringLiteral("%1 %2 %3").arg(shared[0]).arg(shared[1]).arg(shared[2]), "counters");
+        QTEST(int(f.mat.AiStrongLimit), "strongLimit");
+    }
+
     // A computer turn that fails half way is reported, and the turn still goes back to the
     // human as after any computer turn: hand open and refilled, attack buttons shown.
     void aFailedComputerTurnStillRefillsTheHand() {

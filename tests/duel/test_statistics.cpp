@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "duel/duel_setup.h"
 #include "duel/game_end.h"
 #include "duel/statistics.h"
 #include "full_disk.h"
@@ -127,8 +128,9 @@ private slots:
     void eachOpponentKeepsItsOwnRecord() {
         StatsFolder folder;
         auto first = folder.open();
-        const DuelistKey namedLikeARecord{QStringLiteral("Bob vs Challenging"), Opponent::Classic};
-        const DuelistKey challenging{QStringLiteral("Bob"), Opponent::Challenging};
+        const DuelistKey namedLikeARecord{QStringLiteral("Bob vs Challenging"),
+                                          OpponentKind::Classic};
+        const DuelistKey challenging{QStringLiteral("Bob"), OpponentKind::Challenging};
         first->record(namedLikeARecord, true, 100);
         first->record(challenging, false, -200);
         first->record(QStringLiteral("Bob"), true, 300);
@@ -154,7 +156,7 @@ private slots:
                      R"("bestMargin":-5,"worstMargin":-90}}})");
         auto stats = folder.open();
         QVERIFY(folder.reports.isEmpty());
-        const DuelistKey challenging{QStringLiteral("Korin"), Opponent::Challenging};
+        const DuelistKey challenging{QStringLiteral("Korin"), OpponentKind::Challenging};
         QCOMPARE(stats->duelists().keys(),
                  (QList<DuelistKey>{QStringLiteral("Korin"), challenging}));
         QCOMPARE(describe(stats->duelists().value(challenging)), QStringLiteral("0 2 0 0 -5 -90"));
@@ -332,7 +334,7 @@ private slots:
                  QStringLiteral("2 1 0 2 200 -1"));
     }
 
-    // The dialog counts the game once, under the duelist's name without its colon, with the
+    // The dialog counts the game once, under the duelist's name, with the
     // margin of the two life points; a later check while it is open counts nothing.
     void gameEndCountsOnceAndShowsTheRecord() {
         StatsFolder folder;
@@ -343,7 +345,7 @@ private slots:
             stats->record(duelist, won, margin);
             return summaryText(duelist, stats->duelists().value(duelist));
         };
-        mat.LabP1Name->setCaption(QStringLiteral("Korin:"));
+        setDuelistName(mat, QStringLiteral("Korin"));
         mat.P1Life.set(2500);
         mat.P2Life.set(-300);
         CheckLifePoints(mat);

@@ -27,7 +27,8 @@ inline Driver::Options scenarioOptions(const QString& script, const QString& app
         options.dataPath = QString(words[db + 1]).replace(QStringLiteral("@FIXTURES@"), fixtures);
     const qsizetype opponent = words.indexOf(QStringLiteral("--opponent"));
     if (opponent > 0)
-        options.opponent = opponentFromName(words.value(opponent + 1)).value_or(Opponent::Classic);
+        options.opponent =
+            opponentFromName(words.value(opponent + 1)).value_or(OpponentKind::Classic);
     return options;
 }
 

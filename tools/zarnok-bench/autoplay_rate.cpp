@@ -67,7 +67,7 @@ void printChallengerThinking(const QString& appDir, int duels, QTextStream& out)
     const QString cards = copyCollection(appDir, dir);
     QString summary;
     QTextStream sink(&summary);
-    Autoplay(Driver::Options{appDir, cards, 1, false, {}, Opponent::Challenging}, sink,
+    Autoplay(Driver::Options{appDir, cards, 1, false, {}, OpponentKind::Challenging}, sink,
              HumanStyle::Fair)
         .run(duels);
     const QStringList lines = summary.split(QLatin1Char('\n'));

@@ -31,7 +31,7 @@ public:
         bool scoreCheck = false;  // `check` also holds the scores to one point per ended game
         // Where `restart` keeps the duel; a temporary file when empty.
         QString savedDuel{};
-        Opponent opponent = Opponent::Classic;  // the player's choice as the mat loads
+        OpponentKind opponent = OpponentKind::Classic;  // the player's choice as the mat loads
     };
     Driver(const Options& options, QTextStream& out);
     ~Driver();
