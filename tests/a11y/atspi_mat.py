@@ -65,6 +65,8 @@ class Session:
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         env.pop("QT_QPA_PLATFORM", None)
         self.game = subprocess.Popen([game, *args], env=env, stdout=subprocess.DEVNULL)
+        self.ended = False  # the game is gone: nothing waited for will come
+        GLib.child_watch_add(GLib.PRIORITY_DEFAULT, self.game.pid, self.on_end)
         self.news = []  # every announcement, as the notices that appear under the news line
         self.focus = ""  # the name of what the game last put the focus on
         self.loop = GLib.MainLoop()
@@ -80,6 +82,10 @@ class Session:
                 event.type == "object:state-changed:focused" and event.detail1):
             self.focus = event.source.name
         self.check()
+
+    def on_end(self, *_):
+        self.ended = True
+        self.give_up()
 
     def check(self):
         if self.holds is None:
@@ -98,14 +104,17 @@ class Session:
         self.loop.quit()
         return False
 
-    def wait(self, what, holds):
+    def wait(self, what, holds, patience=PATIENCE):
         """Runs the main loop until holds() gives something, checked at each event of the game."""
+        if self.ended:
+            raise Failure("the game ended before " + what)
         self.holds, self.result = holds, None
         GLib.idle_add(self.check)
-        timer = GLib.timeout_add_seconds(PATIENCE, self.give_up)
+        timer = GLib.timeout_add_seconds(patience, self.give_up)
         self.loop.run()
         if self.result is None:
-            raise Failure("waited in vain for " + what)
+            raise Failure(("the game ended while waiting for " if self.ended
+                           else "waited in vain for ") + what)
         GLib.source_remove(timer)
         return self.result
 
@@ -141,6 +150,24 @@ def press(key):
     subprocess.run(["xdotool", "key", key], check=True)
 
 
+def focus_window(s, title):
+    """The keys go to the game's shown window whose title holds `title`, once Qt says it is the
+    active window. A window just mapped may refuse the focus, or lose it as it is mapped again:
+    a few tries."""
+    def active():
+        app = s.app()
+        return app and any(w.getState().contains(pyatspi.STATE_ACTIVE) and title in w.name
+                           for w in app if w is not None)
+    for _ in range(5):
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(s.game.pid),
+                        "--name", title, "windowfocus"], timeout=PATIENCE)
+        try:
+            return s.wait("the window " + title + " active", active, patience=3)
+        except Failure:
+            pass
+    raise Failure("the window %s never became active" % title)
+
+
 def focus_on(s, row, number):
     """Tab to the row (the start of its slots' names), then the slot's number."""
     for _ in range(6):
@@ -155,10 +182,9 @@ def focus_on(s, row, number):
     s.wait("the focus on " + slot, lambda: s.focus.startswith(slot))
 
 
-def battle_by_keys(s, game):
+def battle_by_keys(s):
     """A monster of the hand onto the mat and an attack on the computer's card, keys only."""
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(game.pid),
-                    "--name", "Zarnok!", "windowfocus", "--sync"], check=True)
+    focus_window(s, "Zarnok!")
     monster = next(n for n in range(1, 6)
                    if ", attack " in s.node("Your hand %d: " % n).name)
     name = s.node("Your hand %d: " % monster).name.split(": ", 1)[1].split(",", 1)[0]
@@ -197,7 +223,7 @@ def play(s):
     for _ in range(5):
         if subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
                            str(s.game.pid), "--name", "^Zarnok$", "windowfocus", "--sync",
-                           "key", "space"]).returncode == 0:
+                           "key", "space"], timeout=PATIENCE).returncode == 0:
             break
     mat = s.named("The mat")
     check(mat.getRole() == pyatspi.ROLE_PANEL, "the mat is a panel: " + mat.getRoleName())
@@ -229,7 +255,7 @@ def play(s):
     place = said.split(": ", 1)[1].split(":", 1)[0]
     check(s.node(place + ": ") is not None and "empty" not in s.node(place + ": ").name,
           "the announced slot shows its card: " + said)
-    print("heard:", battle_by_keys(s, s.game))
+    print("heard:", battle_by_keys(s))
 
 def run(main):
     """Runs a test's main with the game and the card database of the command line."""
