@@ -16,6 +16,7 @@
 #include "engine/input.h"
 #include "player/keyboard.h"
 #include "ui/control_scene.h"
+#include "ui/mat_window.h"
 #include "ui/twips_view.h"
 
 namespace zarnok {
@@ -163,7 +164,7 @@ public:
     NewsAccessible(Announcer* news, TwipsView* view) : LeafAccessible(news, view) {}
     QAccessible::Role role() const override { return QAccessible::StatusBar; }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? static_cast<Announcer*>(object())->last() : QString();
+        return t == QAccessible::Name ? static_cast<Announcer*>(object())->status() : QString();
     }
     QAccessible::State state() const override { return {}; }
     QRect rect() const override { return {}; }
@@ -234,6 +235,9 @@ private:
 QAccessibleInterface* factory(const QString&, QObject* object) {
     if (auto* view = qobject_cast<TwipsView*>(object))
         return new ViewAccessible(view);
+    // The main window is a frame, where screen readers look for the status bar.
+    if (auto* window = qobject_cast<MatWindow*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
     Registry& r = registry();
     const auto found = r.objects.constFind(object);
     if (found == r.objects.constEnd())
