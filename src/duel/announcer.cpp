@@ -23,9 +23,7 @@ QString cardName(const QString& tooltip) {
 
 // A card in a few words: a monster with its values, a magic card without its long text.
 QString shortCard(const QString& tooltip) {
-    const QString card = spokenCard(tooltip);
-    const qsizetype magic = card.indexOf(QStringLiteral(", magic card: "));
-    return magic >= 0 ? card.left(magic) + QStringLiteral(", magic card") : card;
+    return withoutEffect(spokenCard(tooltip));
 }
 
 // One side of a battle as the log writes it ("Ember Drake  ATK:1800"), in words.

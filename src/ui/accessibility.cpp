@@ -6,6 +6,7 @@
 #include <QGraphicsObject>
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <memory>
 #include <utility>
@@ -41,6 +42,8 @@ struct Registry {
     GameMat* mat = nullptr;
     QHash<const QObject*, Exposed> objects;
     QPointer<Announcer> news;
+    // Magic cards whose effect the player has heard: the frame on them says their name alone.
+    QSet<QString> effectsHeard;
 };
 
 Registry& registry() {
@@ -107,8 +110,12 @@ public:
     QAccessible::Role role() const override { return roleOf(control_); }
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name)
-            return spokenName(*registry().mat, control_);
+        if (t == QAccessible::Name) {
+            const QString name = spokenName(*registry().mat, control_);
+            return registry().effectsHeard.contains(withoutEffect(spokenCard(control_.tooltip())))
+                       ? withoutEffect(name)
+                       : name;
+        }
         // A card slot's tooltip is its card, which the name already says in words.
         if (t == QAccessible::Description && control_.kind() != Kind::PictureBox)
             return control_.tooltip();
@@ -323,8 +330,14 @@ private:
 };
 
 void followKeyFocus(GameMat& mat, const ExposedWindow& window) {
-    QObject::connect(&mat.keyFocus, &KeyFocus::changed, window.view,
-                     [&mat, window] { tellFocus(keyFocusItem(mat, window)); });
+    // A magic card's effect is read the first time the frame stands on it, not at every move.
+    auto left = std::make_shared<QPointer<Control>>();
+    QObject::connect(&mat.keyFocus, &KeyFocus::changed, window.view, [&mat, window, left] {
+        if (*left && !spokenCard((*left)->tooltip()).isEmpty())
+            registry().effectsHeard.insert(withoutEffect(spokenCard((*left)->tooltip())));
+        *left = mat.keyFocus.focus();
+        tellFocus(keyFocusItem(mat, window));
+    });
     window.view->installEventFilter(new FocusReturn(mat, window));
 }
 

@@ -237,6 +237,11 @@ def play(s):
     check(s.node("Your life points: 8000") is not None, "the life points")
     # The set-up panel's "Duel !" and the turn button pressed through their AT-SPI actions.
     s.wait("the set-up panel", lambda: showing(s.node("Set-up panel")))
+    # Buttons a player can only tell apart by their names: each named once, in words.
+    for name in ("Halvard", "Mirel", "Korin", "Dorran", "Sevrik", "Next song", "Stop the music"):
+        found = [n for n in walk(s.app()) if n.name == name]
+        check(len(found) == 1 and found[0].getRole() == pyatspi.ROLE_PUSH_BUTTON,
+              "one button named %s: %s" % (name, [n.getRoleName() for n in found]))
     duel = s.named("Duel", pyatspi.ROLE_PUSH_BUTTON)
     s.wait("Duel ! enabled", lambda: duel.getState().contains(pyatspi.STATE_ENABLED))
     duel.queryAction().doAction(0)

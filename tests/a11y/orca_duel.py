@@ -156,6 +156,11 @@ def human_turn(s, orca):
     ours = place(s, monster, "Your monster ")
     quiet(s, orca)
     start = len(s.news)
+    said = len(orca.said())
+    # The frame on the magic card: Orca reads it with its effect, before the card moves on.
+    focus_on(s, "Your hand", magic)
+    s.wait("Orca to read the card", lambda: any(
+        line.startswith(plain(s.focus)) for line in orca.said()[said:]))
     spot = place(s, magic, "Your magic card ")
     # Shown through its pop-up menu, which opens on the current mode, then played.
     press("shift+F10")
@@ -172,6 +177,11 @@ def human_turn(s, orca):
     heard_since(s, orca, start, "the magic card gone", lambda line: line.startswith(
         "Your magic card %d, %s, goes to the graveyard" % (spot, spell)))
     heard_since(s, orca, start, "the magic card's effect", lambda line: "life points: " in line)
+    # The frame stood on the magic card in the hand and on the mat: its effect was read once.
+    effect = plain(cards[magic].split(", magic card: ", 1)[1])
+    moves = [line for line in orca.said() if line.startswith(("Your hand", "Your magic card"))]
+    check(sum(effect in line for line in moves) == 1,
+          "the effect read once as the frame moved:\n" + "\n".join(moves))
     target = next(n for n in range(1, 6)
                   if "empty" not in s.node("Computer's monster %d: " % n).name)
     quiet(s, orca)
