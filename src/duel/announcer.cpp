@@ -53,6 +53,7 @@ Announcer::Announcer(const GameMat& mat, QObject* parent) : QObject(parent), mat
     }
     watchLog();
     watchGameEnd();
+    connect(&mat.keyFocus, &KeyFocus::refused, this, &Announcer::say);
 }
 
 QString Announcer::status() const {
