@@ -34,6 +34,8 @@ class TestHover : public QObject {
 private slots:
     void hoverShowsTheZone_data();
     void hoverShowsTheZone();
+    void theKeyboardsFrameShowsTheZone_data() { hoverShowsTheZone_data(); }
+    void theKeyboardsFrameShowsTheZone();
     void leavingAZoneKeepsWhatItShowed();
     void theDescriptionFollowsTheLastZone();
 };
@@ -78,7 +80,10 @@ void TestHover::hoverShowsTheZone_data() {
                                           << "" << false << "" << true << "drag";
 }
 
-void TestHover::hoverShowsTheZone() {
+namespace {
+
+// The zone of the case, shown by the mouse moving onto it or by the keyboard's frame.
+void showTheZone(bool byKeys) {
     QFETCH(QString, zone);
     QFETCH(int, index);
     QFETCH(QString, picture);
@@ -102,7 +107,10 @@ void TestHover::hoverShowsTheZone() {
     z->setDrag(dragSource ? DragMode::Auto : DragMode::Off);
     z->setPointer(Pointer::Drag);
 
-    QVERIFY(input::mouseMove(m.scheduler(), *z));
+    if (byKeys)
+        mat.keyFocus.setFocus(z);
+    else
+        QVERIFY(input::mouseMove(m.scheduler(), *z));
     QCOMPARE(mat.LabCardDesc->caption(), shown);
     QCOMPARE(mat.HoveredZone, z);
     QCOMPARE(mat.ShpCardBorder->left(), frameMoves ? z->left() - 120 : kFirstFrameLeft);
@@ -110,6 +118,17 @@ void TestHover::hoverShowsTheZone() {
     QCOMPARE(mat.ShpCardBorder->width(), 1335);
     QCOMPARE(mat.ShpCardBorder->height(), 1815);
     QCOMPARE(z->read(QStringLiteral("pointer")), pointer);
+}
+
+}  // namespace
+
+void TestHover::hoverShowsTheZone() {
+    showTheZone(false);
+}
+
+// The description, the large picture and the mouse's frame follow the keyboard's frame too.
+void TestHover::theKeyboardsFrameShowsTheZone() {
+    showTheZone(true);
 }
 
 void TestHover::leavingAZoneKeepsWhatItShowed() {
