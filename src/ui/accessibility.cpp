@@ -3,10 +3,13 @@
 #include "ui/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QGraphicsObject>
+#include <QGraphicsProxyWidget>
 #include <QHash>
 #include <QPointer>
 #include <QSet>
+#include <QSlider>
 #include <QTimer>
 #include <memory>
 #include <utility>
@@ -237,9 +240,35 @@ private:
     const QList<QObject*>& children() const { return registry().objects[widget()].children; }
 };
 
+// The program's windows. A widget shown inside a window's view (the name box, the volume
+// slider) is a top-level widget of its own to Qt; it is read where it shows, not beside the
+// windows.
+class ApplicationAccessible : public QAccessibleApplication {
+public:
+    int childCount() const override { return static_cast<int>(windows().size()); }
+    QAccessibleInterface* child(int index) const override { return windows().value(index); }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return static_cast<int>(windows().indexOf(const_cast<QAccessibleInterface*>(child)));
+    }
+
+private:
+    QList<QAccessibleInterface*> windows() const {
+        QList<QAccessibleInterface*> list;
+        for (int i = 0; i < QAccessibleApplication::childCount(); ++i) {
+            QAccessibleInterface* window = QAccessibleApplication::child(i);
+            const auto* widget = window ? qobject_cast<QWidget*>(window->object()) : nullptr;
+            if (window && !(widget && widget->graphicsProxyWidget()))
+                list.append(window);
+        }
+        return list;
+    }
+};
+
 // A view is answered for from its start, before its controls are exposed: an interface Qt
 // made for it in the meantime would be kept, and hide them.
 QAccessibleInterface* factory(const QString&, QObject* object) {
+    if (object == qApp)
+        return new ApplicationAccessible;
     if (auto* view = qobject_cast<TwipsView*>(object))
         return new ViewAccessible(view);
     // The main window is a frame, where screen readers look for the status bar.
@@ -294,6 +323,12 @@ void expose(const ExposedWindow& window) {
             QAccessibleEvent event(item, QAccessible::Focus);
             QAccessible::updateAccessibility(&event);
         });
+    }
+    // Widgets shown in the view that are no controls of the game (the volume slider).
+    for (const QGraphicsItem* item : window.scene->items()) {
+        const auto* proxy = dynamic_cast<const QGraphicsProxyWidget*>(item);
+        if (proxy && qobject_cast<QSlider*>(proxy->widget()))
+            children.append(proxy->widget());
     }
     r.objects.insert(window.view, {window.view, nullptr, children, {}});
     window.view->setAccessibleName(window.name);

@@ -146,8 +146,8 @@ def check(condition, message):
         raise Failure(message)
 
 
-def press(key):
-    subprocess.run(["xdotool", "key", key], check=True)
+def press(*keys):
+    subprocess.run(["xdotool", "key", *keys], check=True)
 
 
 def focus_window(s, title):
@@ -237,11 +237,17 @@ def play(s):
     check(s.node("Your life points: 8000") is not None, "the life points")
     # The set-up panel's "Duel !" and the turn button pressed through their AT-SPI actions.
     s.wait("the set-up panel", lambda: showing(s.node("Set-up panel")))
-    # Buttons a player can only tell apart by their names: each named once, in words.
-    for name in ("Halvard", "Mirel", "Korin", "Dorran", "Sevrik", "Next song", "Stop the music"):
+    # Controls a player can only tell apart by their names: each named once, in words.
+    button, slider = pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_SLIDER
+    for name, role in (("Halvard", button), ("Mirel", button), ("Korin", button),
+                       ("Dorran", button), ("Sevrik", button), ("Next song", button),
+                       ("Stop the music", button), ("Music volume", slider)):
         found = [n for n in walk(s.app()) if n.name == name]
-        check(len(found) == 1 and found[0].getRole() == pyatspi.ROLE_PUSH_BUTTON,
-              "one button named %s: %s" % (name, [n.getRoleName() for n in found]))
+        check(len(found) == 1 and found[0].getRole() == role,
+              "one %s named %s: %s" % (role, name, [n.getRoleName() for n in found]))
+    # The name box and the slider show inside the mat: they are not windows of their own.
+    windows = [(w.getRoleName(), w.name) for w in s.app()]
+    check(all(role == "frame" for role, _ in windows), "only windows at the top: %s" % windows)
     duel = s.named("Duel", pyatspi.ROLE_PUSH_BUTTON)
     s.wait("Duel ! enabled", lambda: duel.getState().contains(pyatspi.STATE_ENABLED))
     duel.queryAction().doAction(0)

@@ -212,11 +212,11 @@ def read_status_bar(s, orca):
                    said), "the status bar says where the duel stands: " + said)
 
 
-def computer_turn(s, orca):
+def computer_turn(s, orca, keys=("t",)):
     """T ends the turn: the computer's turn, what it does, then the human's turn and his draw."""
     quiet(s, orca)
     start = len(s.news)
-    press("t")
+    press(*keys)
     heard_since(s, orca, start, "the computer's turn", lambda line: line == "The computer's turn")
     heard_since(s, orca, start, "the turn back", lambda line: line == "Your turn"
                 or line.startswith("The game is over: "))
@@ -232,7 +232,8 @@ def play_on(s, orca):
         monster = next((n for n, c in hand(s).items() if c and ", attack " in c), None)
         if free and monster:
             place(s, monster, "Your monster ")
-        computer_turn(s, orca)
+        # With Caps Lock on, as with Shift, the turn key is a capital T.
+        computer_turn(s, orca, ("Caps_Lock", "t", "Caps_Lock"))
     raise Failure("the game did not end in %d turns" % MOST_TURNS)
 
 
