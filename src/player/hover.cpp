@@ -42,11 +42,6 @@ void Zone_MouseMove(GameMat& mat, Control* zone) {
     }
 }
 
-void MouseMove(GameMat& mat, Control* zone) {
-    zone->name() == QLatin1String("P1PicCard") ? HandCard_MouseMove(mat, zone)
-                                               : Zone_MouseMove(mat, zone);
-}
-
 }  // namespace
 
 QList<Control*> describedZones(const GameMat& mat) {
@@ -59,15 +54,11 @@ QList<Control*> describedZones(const GameMat& mat) {
 }
 
 void installHover(GameMat& mat) {
-    // The keyboard's frame inspects the card it stands on as the mouse does: the description
-    // and the large picture follow it, and the mouse's frame joins it, so one frame shows.
-    QObject::connect(&mat.keyFocus, &KeyFocus::changed, mat.LabCardDesc, [&mat] {
-        Control* zone = mat.keyFocus.focus();
-        if (zone && zone != mat.HoveredZone && describedZones(mat).contains(zone))
-            MouseMove(mat, zone);
-    });
     for (Control* zone : describedZones(mat)) {
-        zone->onMouseMove = [&mat, zone] { MouseMove(mat, zone); };
+        const bool hand = zone->name() == QLatin1String("P1PicCard");
+        zone->onMouseMove = [&mat, zone, hand] {
+            hand ? HandCard_MouseMove(mat, zone) : Zone_MouseMove(mat, zone);
+        };
         QObject::connect(zone, &Control::changed, mat.LabCardDesc, [&mat, zone] {
             if (mat.HoveredZone == zone)
                 mat.LabCardDesc->setCaption(zone->tooltip());

@@ -34,8 +34,6 @@ class TestHover : public QObject {
 private slots:
     void hoverShowsTheZone_data();
     void hoverShowsTheZone();
-    void theKeyboardsFrameShowsTheZone_data() { hoverShowsTheZone_data(); }
-    void theKeyboardsFrameShowsTheZone();
     void leavingAZoneKeepsWhatItShowed();
     void theDescriptionFollowsTheLastZone();
 };
@@ -80,10 +78,7 @@ void TestHover::hoverShowsTheZone_data() {
                                           << "" << false << "" << true << "drag";
 }
 
-namespace {
-
-// The zone of the case, shown by the mouse moving onto it or by the keyboard's frame.
-void showTheZone(bool byKeys) {
+void TestHover::hoverShowsTheZone() {
     QFETCH(QString, zone);
     QFETCH(int, index);
     QFETCH(QString, picture);
@@ -107,10 +102,7 @@ void showTheZone(bool byKeys) {
     z->setDrag(dragSource ? DragMode::Auto : DragMode::Off);
     z->setPointer(Pointer::Drag);
 
-    if (byKeys)
-        mat.keyFocus.setFocus(z);
-    else
-        QVERIFY(input::mouseMove(m.scheduler(), *z));
+    QVERIFY(input::mouseMove(m.scheduler(), *z));
     QCOMPARE(mat.LabCardDesc->caption(), shown);
     QCOMPARE(mat.HoveredZone, z);
     QCOMPARE(mat.ShpCardBorder->left(), frameMoves ? z->left() - 120 : kFirstFrameLeft);
@@ -118,17 +110,6 @@ void showTheZone(bool byKeys) {
     QCOMPARE(mat.ShpCardBorder->width(), 1335);
     QCOMPARE(mat.ShpCardBorder->height(), 1815);
     QCOMPARE(z->read(QStringLiteral("pointer")), pointer);
-}
-
-}  // namespace
-
-void TestHover::hoverShowsTheZone() {
-    showTheZone(false);
-}
-
-// The description, the large picture and the mouse's frame follow the keyboard's frame too.
-void TestHover::theKeyboardsFrameShowsTheZone() {
-    showTheZone(true);
 }
 
 void TestHover::leavingAZoneKeepsWhatItShowed() {
