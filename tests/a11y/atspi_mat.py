@@ -64,9 +64,10 @@ class Session:
                    XDG_DATA_HOME=os.path.join(self.home, "data"),
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         env.pop("QT_QPA_PLATFORM", None)
-        self.game = subprocess.Popen([game, *args], env=env, stdout=subprocess.DEVNULL)
+        self.command, self.env = [game, *args], env
+        self.starts = 0
+        self.stopping = False
         self.ended = False  # the game is gone: nothing waited for will come
-        GLib.child_watch_add(GLib.PRIORITY_DEFAULT, self.game.pid, self.on_end)
         self.news = []  # every announcement, as the notices that appear under the news line
         self.focus = ""  # the name of what the game last put the focus on
         self.loop = GLib.MainLoop()
@@ -74,6 +75,8 @@ class Session:
         self.result = None
         for kind in EVENTS:
             pyatspi.Registry.registerEventListener(self.on_event, kind)
+        self.start()
+        self.wait("the game on the accessibility bus", self.app)
 
     def on_event(self, event):
         if event.type == "object:state-changed:showing" and event.detail1 and is_notice(event.source):
@@ -83,7 +86,22 @@ class Session:
             self.focus = event.source.name
         self.check()
 
+    def start(self):
+        self.starts += 1
+        self.game = subprocess.Popen(self.command, env=self.env, stdout=subprocess.DEVNULL)
+        GLib.child_watch_add(GLib.PRIORITY_DEFAULT, self.game.pid, self.on_end)
+
+    def stop(self):
+        self.stopping = True
+        self.game.kill()
+        self.game.wait()
+
     def on_end(self, *_):
+        # On a busy machine Qt now and then fails to connect to the display the test run has
+        # just started; a game that ends before it shows anything is started again.
+        if not self.stopping and self.starts < 3 and self.app() is None:
+            self.start()
+            return
         self.ended = True
         self.give_up()
 
@@ -211,8 +229,7 @@ def main(game, cards):
     try:
         play(session)
     finally:
-        session.game.kill()
-        session.game.wait()
+        session.stop()
         shutil.rmtree(session.home, ignore_errors=True)
     print("the mat read through AT-SPI as expected")
 

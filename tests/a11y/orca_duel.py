@@ -269,8 +269,7 @@ def main(game, cards):
         quiet(s, orca)
     finally:
         if s:
-            s.game.kill()
-            s.game.wait()
+            s.stop()
         orca.stop()
         if os.environ.get("ZARNOK_KEEP_SPEECH"):
             shutil.copy(orca.log, os.environ["ZARNOK_KEEP_SPEECH"])
