@@ -23,9 +23,7 @@ QString cardName(const QString& tooltip) {
 
 // A card in a few words: a monster with its values, a magic card without its long text.
 QString shortCard(const QString& tooltip) {
-    const QString card = spokenCard(tooltip);
-    const qsizetype magic = card.indexOf(QStringLiteral(", magic card: "));
-    return magic >= 0 ? card.left(magic) + QStringLiteral(", magic card") : card;
+    return withoutEffect(spokenCard(tooltip));
 }
 
 // One side of a battle as the log writes it ("Ember Drake  ATK:1800"), in words.
@@ -49,11 +47,30 @@ Announcer::Announcer(const GameMat& mat, QObject* parent) : QObject(parent), mat
         watchHand(i);
         watchComputerSlot(i);
         watchComputerMagic(i);
+        watchTarget(i);
         watchHumanSlot(mat.P1PicMonsterZone[i], QStringLiteral("Your monster %1").arg(i + 1));
         watchHumanSlot(mat.P1PicMagicZone[i], QStringLiteral("Your magic card %1").arg(i + 1));
     }
     watchLog();
     watchGameEnd();
+    connect(&mat.keyFocus, &KeyFocus::refused, this, &Announcer::say);
+}
+
+QString Announcer::status() const {
+    QString stage = QStringLiteral("Before the deal");
+    if (mat_.frmGameEnd.window->isVisible())
+        stage = QStringLiteral("The game is over");
+    else if (mat_.Turn == TurnPhase::HumanTurn)
+        stage = QStringLiteral("Your turn");
+    else if (mat_.Turn == TurnPhase::ComputerTurn)
+        stage = QStringLiteral("The computer's turn");
+    QString line = QStringLiteral("%1. Your life points: %2. Computer's life points: %3.")
+                       .arg(stage)
+                       .arg(GameMat::number(mat_.P1LabLifePts))
+                       .arg(GameMat::number(mat_.P2LabLifePts));
+    if (!last_.isEmpty())
+        line += QStringLiteral(" Last: ") + last_;
+    return line;
 }
 
 // What happens while a battle runs is its outcome: it is told after the battle, which the log
@@ -164,6 +181,19 @@ void Announcer::watchComputerSlot(int slot) {
                 : mat_.isFaceDownP2(zone) || cardName(zone->tooltip()).isEmpty()
                     ? QStringLiteral("face down")
                     : cardName(zone->tooltip());
+    });
+}
+
+// The human marks the computer's card his next attack goes to; the focus stays on that card.
+// (The computer marks its own attackers with the same options, in its turn.)
+void Announcer::watchTarget(int slot) {
+    const Control* option = mat_.P2OptAttack[slot];
+    const Control* zone = mat_.P2PicMonsterZone[slot];
+    auto marked = std::make_shared<bool>(false);
+    connect(option, &Control::changed, this, [this, option, zone, marked] {
+        const bool now = option->isSelected();
+        if (now != std::exchange(*marked, now) && now && mat_.Turn == TurnPhase::HumanTurn)
+            say(QStringLiteral("Your target: ") + spokenName(mat_, *zone));
     });
 }
 

@@ -2,9 +2,9 @@
 
 // The changes of a duel a player who cannot see the mat must hear of at once, in the order a
 // player who sees the mat sees them: whose turn it is, the cards drawn, a card the computer
-// places, plays or loses, each battle and then its outcome (the monsters lost, the life
-// points), the game's end. Each is one line of text; the accessibility layer hands it to the
-// screen reader.
+// places, plays or loses, the target the human marks, each battle and then its outcome (the
+// monsters lost, the life points), the game's end. Each is one line of text; the accessibility
+// layer hands it to the screen reader.
 #pragma once
 
 #include <QObject>
@@ -22,6 +22,8 @@ public:
     explicit Announcer(const GameMat& mat, QObject* parent = nullptr);
 
     const QString& last() const { return last_; }
+    // Where the duel stands, in one line: whose turn, the life points, the last announcement.
+    QString status() const;
 
 signals:
     void announced(const QString& line);
@@ -36,6 +38,7 @@ private:
     void watchLifePoints(const Control* label, const QString& whose);
     void watchComputerSlot(int slot);
     void watchComputerMagic(int slot);
+    void watchTarget(int slot);
     void watchHumanSlot(const Control* zone, const QString& place);
     void watchLog();
     void watchGameEnd();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "duel/duel_setup.h"
 #include "duel/game_mat.h"
 
 namespace zarnok {
@@ -51,11 +52,23 @@ QString singleName(const GameMat& m, const Control& control) {
         {m.PicEnterName, "Set-up panel"},
         {m.PicMerryCasket, "The Merry Casket"},
         {m.PicTwinFangAtk, "Twin-Fang Strike"},
+        {m.CmdMusicPlay, "Next song"},
+        {m.CmdMusicClose, "Stop the music"},
+        {m.frmBattle.LblP1AttackValue, "Your card's points"},
+        {m.frmBattle.LblP2AttackValue, "Computer's card's points"},
+        {m.frmBattle.LblP1LifePoints, "Your life points before the battle"},
+        {m.frmBattle.LblP2LifePoints, "Computer's life points before the battle"},
+        {m.frmBattle.LblP1NewLifePoints, "Your life points after the battle"},
+        {m.frmBattle.LblP2NewLifePoints, "Computer's life points after the battle"},
     };
     for (const auto& [named, name] : names) {
         if (named == &control)
             return QString::fromLatin1(name);
     }
+    // The set-up panel's portraits are named for the duelist each one picks.
+    const auto portrait = std::find(m.ImgGreetPick.begin(), m.ImgGreetPick.end(), &control);
+    if (portrait != m.ImgGreetPick.end())
+        return characterNames().value(portrait - m.ImgGreetPick.begin());
     return {};
 }
 
@@ -100,6 +113,12 @@ QString spokenCard(const QString& tooltip) {
     if (at >= 0)
         return tooltip.left(at) + QStringLiteral(", magic card: ") + tooltip.mid(at + magic.size());
     return {};
+}
+
+QString withoutEffect(const QString& spoken) {
+    static const QString magic = QStringLiteral(", magic card");
+    const qsizetype at = spoken.indexOf(magic + QStringLiteral(": "));
+    return at >= 0 ? spoken.left(at + magic.size()) : spoken;
 }
 
 QString spokenName(const GameMat& m, const Control& control) {

@@ -16,5 +16,7 @@ QString spokenName(const GameMat& mat, const Control& control);
 // A card's text as its slot's tooltip holds it, in words: "Ember Drake, attack 1800, defence
 // 1200" or "Emberfall, magic card: ..."; empty when the tooltip names no card.
 QString spokenCard(const QString& tooltip);
+// A spoken card or slot without a magic card's effect: "Your hand 5: Emberfall, magic card".
+QString withoutEffect(const QString& spoken);
 
 }  // namespace zarnok

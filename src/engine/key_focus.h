@@ -17,9 +17,12 @@ public:
     Control* carried() const { return carried_; }
     void setFocus(Control* control);
     void setCarried(Control* card);
+    // The keys asked for something the rules do not allow: says why, for the player to hear.
+    void refuse(const QString& why) { emit refused(why); }
 
 signals:
     void changed();
+    void refused(const QString& why);
 
 private:
     Control* focus_ = nullptr;

@@ -162,7 +162,20 @@ Control* firstTaker(const GameMat& mat, const Control* card) {
     return nullptr;
 }
 
+// A card of the hand whose row on the mat has no empty slot is picked up as the mouse would
+// pick it up; the frame has nowhere to go, and the player hears why.
+void tellIfRowFull(GameMat& mat, const Control& card) {
+    if (std::find(mat.P1PicCard.begin(), mat.P1PicCard.end(), &card) == mat.P1PicCard.end())
+        return;
+    const bool monster = card.tooltip().contains(QStringLiteral("  ATK:"));
+    const Row5& row = monster ? mat.P1PicMonsterZone : mat.P1PicMagicZone;
+    if (std::none_of(row.begin(), row.end(), GameMat::isEmptySlot))
+        mat.keyFocus.refuse(monster ? QStringLiteral("Every monster slot is full")
+                                    : QStringLiteral("Every magic slot is full"));
+}
+
 void pickUp(GameMat& mat, Control& card) {
+    tellIfRowFull(mat, card);
     mat.keyFocus.setCarried(&card);
     input::startDrag(mat.scheduler, card);
     // The drag's start may have ended in anything, even the card put back meanwhile.

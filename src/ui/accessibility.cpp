@@ -3,9 +3,13 @@
 #include "ui/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QGraphicsObject>
+#include <QGraphicsProxyWidget>
 #include <QHash>
 #include <QPointer>
+#include <QSet>
+#include <QSlider>
 #include <QTimer>
 #include <memory>
 #include <utility>
@@ -16,6 +20,7 @@
 #include "engine/input.h"
 #include "player/keyboard.h"
 #include "ui/control_scene.h"
+#include "ui/mat_window.h"
 #include "ui/twips_view.h"
 
 namespace zarnok {
@@ -40,6 +45,8 @@ struct Registry {
     GameMat* mat = nullptr;
     QHash<const QObject*, Exposed> objects;
     QPointer<Announcer> news;
+    // Magic cards whose effect the player has heard: the frame on them says their name alone.
+    QSet<QString> effectsHeard;
 };
 
 Registry& registry() {
@@ -106,8 +113,12 @@ public:
     QAccessible::Role role() const override { return roleOf(control_); }
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name)
-            return spokenName(*registry().mat, control_);
+        if (t == QAccessible::Name) {
+            const QString name = spokenName(*registry().mat, control_);
+            return registry().effectsHeard.contains(withoutEffect(spokenCard(control_.tooltip())))
+                       ? withoutEffect(name)
+                       : name;
+        }
         // A card slot's tooltip is its card, which the name already says in words.
         if (t == QAccessible::Description && control_.kind() != Kind::PictureBox)
             return control_.tooltip();
@@ -163,7 +174,7 @@ public:
     NewsAccessible(Announcer* news, TwipsView* view) : LeafAccessible(news, view) {}
     QAccessible::Role role() const override { return QAccessible::StatusBar; }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? static_cast<Announcer*>(object())->last() : QString();
+        return t == QAccessible::Name ? static_cast<Announcer*>(object())->status() : QString();
     }
     QAccessible::State state() const override { return {}; }
     QRect rect() const override { return {}; }
@@ -229,11 +240,40 @@ private:
     const QList<QObject*>& children() const { return registry().objects[widget()].children; }
 };
 
+// The program's windows. A widget shown inside a window's view (the name box, the volume
+// slider) is a top-level widget of its own to Qt; it is read where it shows, not beside the
+// windows.
+class ApplicationAccessible : public QAccessibleApplication {
+public:
+    int childCount() const override { return static_cast<int>(windows().size()); }
+    QAccessibleInterface* child(int index) const override { return windows().value(index); }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return static_cast<int>(windows().indexOf(const_cast<QAccessibleInterface*>(child)));
+    }
+
+private:
+    QList<QAccessibleInterface*> windows() const {
+        QList<QAccessibleInterface*> list;
+        for (int i = 0; i < QAccessibleApplication::childCount(); ++i) {
+            QAccessibleInterface* window = QAccessibleApplication::child(i);
+            const auto* widget = window ? qobject_cast<QWidget*>(window->object()) : nullptr;
+            if (window && !(widget && widget->graphicsProxyWidget()))
+                list.append(window);
+        }
+        return list;
+    }
+};
+
 // A view is answered for from its start, before its controls are exposed: an interface Qt
 // made for it in the meantime would be kept, and hide them.
 QAccessibleInterface* factory(const QString&, QObject* object) {
+    if (object == qApp)
+        return new ApplicationAccessible;
     if (auto* view = qobject_cast<TwipsView*>(object))
         return new ViewAccessible(view);
+    // The main window is a frame, where screen readers look for the status bar.
+    if (auto* window = qobject_cast<MatWindow*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
     Registry& r = registry();
     const auto found = r.objects.constFind(object);
     if (found == r.objects.constEnd())
@@ -284,6 +324,12 @@ void expose(const ExposedWindow& window) {
             QAccessible::updateAccessibility(&event);
         });
     }
+    // Widgets shown in the view that are no controls of the game (the volume slider).
+    for (const QGraphicsItem* item : window.scene->items()) {
+        const auto* proxy = dynamic_cast<const QGraphicsProxyWidget*>(item);
+        if (proxy && qobject_cast<QSlider*>(proxy->widget()))
+            children.append(proxy->widget());
+    }
     r.objects.insert(window.view, {window.view, nullptr, children, {}});
     window.view->setAccessibleName(window.name);
 }
@@ -319,8 +365,14 @@ private:
 };
 
 void followKeyFocus(GameMat& mat, const ExposedWindow& window) {
-    QObject::connect(&mat.keyFocus, &KeyFocus::changed, window.view,
-                     [&mat, window] { tellFocus(keyFocusItem(mat, window)); });
+    // A magic card's effect is read the first time the frame stands on it, not at every move.
+    auto left = std::make_shared<QPointer<Control>>();
+    QObject::connect(&mat.keyFocus, &KeyFocus::changed, window.view, [&mat, window, left] {
+        if (*left && !spokenCard((*left)->tooltip()).isEmpty())
+            registry().effectsHeard.insert(withoutEffect(spokenCard((*left)->tooltip())));
+        *left = mat.keyFocus.focus();
+        tellFocus(keyFocusItem(mat, window));
+    });
     window.view->installEventFilter(new FocusReturn(mat, window));
 }
 

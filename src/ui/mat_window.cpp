@@ -145,6 +145,7 @@ bool MatWindow::keyPressed(const QKeyEvent& event) {
 void MatWindow::addMusicVolume() {
     constexpr qreal kTwipsPerPixel = 15;
     auto* slider = new VolumeSlider(mat_.mmcAudio);
+    slider->setAccessibleName(QStringLiteral("Music volume"));
     slider->resize((QSizeF(VolumeSlider::kTwips.size()) / kTwipsPerPixel).toSize());
     QGraphicsProxyWidget* proxy = scene_->addWidget(slider);
     proxy->setPos(VolumeSlider::kTwips.topLeft());

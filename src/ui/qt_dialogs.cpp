@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTimer>
+#include <algorithm>
 
 #include "engine/control.h"
 
@@ -40,6 +42,12 @@ int QtDialogs::popupMenu(const QList<Control*>& items, int leftTwips, int topTwi
         action->setChecked(item->isChecked());
         actions.append(action);
     }
+    // The current mode is the active item as the menu opens: the keys start from it, and a
+    // screen reader reads it at once.
+    const auto current = std::find_if(actions.cbegin(), actions.cend(),
+                                      [](const QAction* action) { return action->isChecked(); });
+    if (current != actions.cend())
+        QTimer::singleShot(0, &menu, [&menu, action = *current] { menu.setActiveAction(action); });
     const QPointF at(leftTwips, topTwips);
     QAction* chosen = menu.exec(matToGlobal_ ? matToGlobal_(at) : at.toPoint());
     return static_cast<int>(actions.indexOf(chosen));

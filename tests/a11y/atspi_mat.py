@@ -64,7 +64,10 @@ class Session:
                    XDG_DATA_HOME=os.path.join(self.home, "data"),
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         env.pop("QT_QPA_PLATFORM", None)
-        self.game = subprocess.Popen([game, *args], env=env, stdout=subprocess.DEVNULL)
+        self.command, self.env = [game, *args], env
+        self.starts = 0
+        self.stopping = False
+        self.ended = False  # the game is gone: nothing waited for will come
         self.news = []  # every announcement, as the notices that appear under the news line
         self.focus = ""  # the name of what the game last put the focus on
         self.loop = GLib.MainLoop()
@@ -72,6 +75,8 @@ class Session:
         self.result = None
         for kind in EVENTS:
             pyatspi.Registry.registerEventListener(self.on_event, kind)
+        self.start()
+        self.wait("the game on the accessibility bus", self.app)
 
     def on_event(self, event):
         if event.type == "object:state-changed:showing" and event.detail1 and is_notice(event.source):
@@ -80,6 +85,25 @@ class Session:
                 event.type == "object:state-changed:focused" and event.detail1):
             self.focus = event.source.name
         self.check()
+
+    def start(self):
+        self.starts += 1
+        self.game = subprocess.Popen(self.command, env=self.env, stdout=subprocess.DEVNULL)
+        GLib.child_watch_add(GLib.PRIORITY_DEFAULT, self.game.pid, self.on_end)
+
+    def stop(self):
+        self.stopping = True
+        self.game.kill()
+        self.game.wait()
+
+    def on_end(self, *_):
+        # On a busy machine Qt now and then fails to connect to the display the test run has
+        # just started; a game that ends before it shows anything is started again.
+        if not self.stopping and self.starts < 3 and self.app() is None:
+            self.start()
+            return
+        self.ended = True
+        self.give_up()
 
     def check(self):
         if self.holds is None:
@@ -98,14 +122,17 @@ class Session:
         self.loop.quit()
         return False
 
-    def wait(self, what, holds):
+    def wait(self, what, holds, patience=PATIENCE):
         """Runs the main loop until holds() gives something, checked at each event of the game."""
+        if self.ended:
+            raise Failure("the game ended before " + what)
         self.holds, self.result = holds, None
         GLib.idle_add(self.check)
-        timer = GLib.timeout_add_seconds(PATIENCE, self.give_up)
+        timer = GLib.timeout_add_seconds(patience, self.give_up)
         self.loop.run()
         if self.result is None:
-            raise Failure("waited in vain for " + what)
+            raise Failure(("the game ended while waiting for " if self.ended
+                           else "waited in vain for ") + what)
         GLib.source_remove(timer)
         return self.result
 
@@ -137,8 +164,26 @@ def check(condition, message):
         raise Failure(message)
 
 
-def press(key):
-    subprocess.run(["xdotool", "key", key], check=True)
+def press(*keys):
+    subprocess.run(["xdotool", "key", *keys], check=True)
+
+
+def focus_window(s, title):
+    """The keys go to the game's shown window whose title holds `title`, once Qt says it is the
+    active window. A window just mapped may refuse the focus, or lose it as it is mapped again:
+    a few tries."""
+    def active():
+        app = s.app()
+        return app and any(w.getState().contains(pyatspi.STATE_ACTIVE) and title in w.name
+                           for w in app if w is not None)
+    for _ in range(5):
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(s.game.pid),
+                        "--name", title, "windowfocus"], timeout=PATIENCE)
+        try:
+            return s.wait("the window " + title + " active", active, patience=3)
+        except Failure:
+            pass
+    raise Failure("the window %s never became active" % title)
 
 
 def focus_on(s, row, number):
@@ -155,10 +200,9 @@ def focus_on(s, row, number):
     s.wait("the focus on " + slot, lambda: s.focus.startswith(slot))
 
 
-def battle_by_keys(s, game):
+def battle_by_keys(s):
     """A monster of the hand onto the mat and an attack on the computer's card, keys only."""
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(game.pid),
-                    "--name", "Zarnok!", "windowfocus", "--sync"], check=True)
+    focus_window(s, "Zarnok!")
     monster = next(n for n in range(1, 6)
                    if ", attack " in s.node("Your hand %d: " % n).name)
     name = s.node("Your hand %d: " % monster).name.split(": ", 1)[1].split(",", 1)[0]
@@ -185,8 +229,7 @@ def main(game, cards):
     try:
         play(session)
     finally:
-        session.game.kill()
-        session.game.wait()
+        session.stop()
         shutil.rmtree(session.home, ignore_errors=True)
     print("the mat read through AT-SPI as expected")
 
@@ -197,7 +240,7 @@ def play(s):
     for _ in range(5):
         if subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
                            str(s.game.pid), "--name", "^Zarnok$", "windowfocus", "--sync",
-                           "key", "space"]).returncode == 0:
+                           "key", "space"], timeout=PATIENCE).returncode == 0:
             break
     mat = s.named("The mat")
     check(mat.getRole() == pyatspi.ROLE_PANEL, "the mat is a panel: " + mat.getRoleName())
@@ -211,6 +254,17 @@ def play(s):
     check(s.node("Your life points: 8000") is not None, "the life points")
     # The set-up panel's "Duel !" and the turn button pressed through their AT-SPI actions.
     s.wait("the set-up panel", lambda: showing(s.node("Set-up panel")))
+    # Controls a player can only tell apart by their names: each named once, in words.
+    button, slider = pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_SLIDER
+    for name, role in (("Halvard", button), ("Mirel", button), ("Korin", button),
+                       ("Dorran", button), ("Sevrik", button), ("Next song", button),
+                       ("Stop the music", button), ("Music volume", slider)):
+        found = [n for n in walk(s.app()) if n.name == name]
+        check(len(found) == 1 and found[0].getRole() == role,
+              "one %s named %s: %s" % (role, name, [n.getRoleName() for n in found]))
+    # The name box and the slider show inside the mat: they are not windows of their own.
+    windows = [(w.getRoleName(), w.name) for w in s.app()]
+    check(all(role == "frame" for role, _ in windows), "only windows at the top: %s" % windows)
     duel = s.named("Duel", pyatspi.ROLE_PUSH_BUTTON)
     s.wait("Duel ! enabled", lambda: duel.getState().contains(pyatspi.STATE_ENABLED))
     duel.queryAction().doAction(0)
@@ -229,7 +283,7 @@ def play(s):
     place = said.split(": ", 1)[1].split(":", 1)[0]
     check(s.node(place + ": ") is not None and "empty" not in s.node(place + ": ").name,
           "the announced slot shows its card: " + said)
-    print("heard:", battle_by_keys(s, s.game))
+    print("heard:", battle_by_keys(s))
 
 def run(main):
     """Runs a test's main with the game and the card database of the command line."""

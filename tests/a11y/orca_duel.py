@@ -23,7 +23,7 @@ import pyatspi
 from gi.repository import Gio
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_mat import PATIENCE, Failure, Session, check, focus_on, press, run, showing  # noqa: E402
+from atspi_mat import Failure, Session, check, focus_on, focus_window, press, run, showing  # noqa: E402
 
 # A seed whose first hand holds a monster and a magic card of the card list heard_duel.txt.
 SEED = 7
@@ -80,8 +80,13 @@ class Orca:
             return [m.group(1).removesuffix(".") for m in map(SPOKEN.search, log) if m]
 
     def stop(self):
+        # Orca may hang as it shuts down on a bus that is going away: it gets a moment, no more.
         self.process.terminate()
-        self.process.wait()
+        try:
+            self.process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
 
 
 def hand(s):
@@ -151,22 +156,40 @@ def human_turn(s, orca):
     ours = place(s, monster, "Your monster ")
     quiet(s, orca)
     start = len(s.news)
+    said = len(orca.said())
+    # The frame on the magic card: Orca reads it with its effect, before the card moves on.
+    focus_on(s, "Your hand", magic)
+    s.wait("Orca to read the card", lambda: any(
+        line.startswith(plain(s.focus)) for line in orca.said()[said:]))
     spot = place(s, magic, "Your magic card ")
-    # Shown through its pop-up menu, then played.
+    # Shown through its pop-up menu, which opens on the current mode, then played.
     press("shift+F10")
-    press("Down")
+    mode = s.wait("the menu on the current mode", lambda: s.focus if s.focus in (
+        "Show Card", "Hide Card") else None)
+    if mode == "Hide Card":
+        press("Up")
+        s.wait("Show Card", lambda: s.focus == "Show Card")
     press("Return")
-    s.wait("the magic card shown", lambda: spell in s.node("Your magic card %d: " % spot).name)
+    s.wait("its Initiate! button, the keys back on the card", lambda: showing(
+        s.node("Initiate! your magic card %d" % spot)) and s.focus.startswith(
+        "Your magic card %d: " % spot))
     press("Return")
     heard_since(s, orca, start, "the magic card gone", lambda line: line.startswith(
         "Your magic card %d, %s, goes to the graveyard" % (spot, spell)))
     heard_since(s, orca, start, "the magic card's effect", lambda line: "life points: " in line)
+    # The frame stood on the magic card in the hand and on the mat: its effect was read once.
+    effect = plain(cards[magic].split(", magic card: ", 1)[1])
+    moves = [line for line in orca.said() if line.startswith(("Your hand", "Your magic card"))]
+    check(sum(effect in line for line in moves) == 1,
+          "the effect read once as the frame moved:\n" + "\n".join(moves))
     target = next(n for n in range(1, 6)
                   if "empty" not in s.node("Computer's monster %d: " % n).name)
     quiet(s, orca)
     start = len(s.news)
     focus_on(s, "Computer's monster", target)
     press("Return")
+    heard_since(s, orca, start, "the target", lambda line: line.startswith(
+        "Your target: Computer's monster %d: " % target))
     focus_on(s, "Your monster", ours)
     press("Return")
     battle = heard_since(s, orca, start, "the battle", lambda line: " attacks with %s" % name
@@ -175,11 +198,25 @@ def human_turn(s, orca):
                 in line and s.news.index(line, start) > s.news.index(battle, start))
 
 
-def computer_turn(s, orca):
+def read_status_bar(s, orca):
+    """Orca's "read status bar" (Insert and the keypad's Enter twice) says where the duel stands:
+    whose turn, the life points, the last announcement."""
+    quiet(s, orca)
+    bar = plain(s.node("", pyatspi.ROLE_STATUS_BAR).name)
+    start = len(orca.said())
+    subprocess.run(["xdotool", "keydown", "Insert", "key", "--delay", "80", "KP_Enter",
+                    "KP_Enter", "keyup", "Insert"], check=True)
+    said = s.wait("Orca to read the status bar", lambda: next(
+        (line for line in orca.said()[start:] if line.startswith(bar)), None))
+    check(re.match(r"Your turn\. Your life points: \d+\. Computer's life points: \d+\. Last: ",
+                   said), "the status bar says where the duel stands: " + said)
+
+
+def computer_turn(s, orca, keys=("t",)):
     """T ends the turn: the computer's turn, what it does, then the human's turn and his draw."""
     quiet(s, orca)
     start = len(s.news)
-    press("t")
+    press(*keys)
     heard_since(s, orca, start, "the computer's turn", lambda line: line == "The computer's turn")
     heard_since(s, orca, start, "the turn back", lambda line: line == "Your turn"
                 or line.startswith("The game is over: "))
@@ -195,16 +232,18 @@ def play_on(s, orca):
         monster = next((n for n, c in hand(s).items() if c and ", attack " in c), None)
         if free and monster:
             place(s, monster, "Your monster ")
-        computer_turn(s, orca)
+        # With Caps Lock on, as with Shift, the turn key is a capital T.
+        computer_turn(s, orca, ("Caps_Lock", "t", "Caps_Lock"))
     raise Failure("the game did not end in %d turns" % MOST_TURNS)
 
 
 def deal(s):
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(s.game.pid),
-                    "--name", "^Zarnok", "windowfocus", "--sync"], check=True, timeout=PATIENCE)
-    s.wait("the set-up panel", lambda: s.node("Set-up panel"))
+    focus_window(s, "Zarnok!")
+    # The panel opens as the replay of the seed ends; a button pressed before is not there yet.
+    s.wait("the set-up panel", lambda: showing(s.node("Set-up panel")))
     duel = s.named("Duel", pyatspi.ROLE_PUSH_BUTTON)
-    s.wait("Duel ! enabled", lambda: duel.getState().contains(pyatspi.STATE_ENABLED))
+    s.wait("Duel ! shown and enabled", lambda: showing(duel) and duel.getState().contains(
+        pyatspi.STATE_ENABLED))
     duel.queryAction().doAction(0)
     s.wait("the panel closed", lambda: not showing(s.node("Set-up panel")))
     s.named("Deal!", pyatspi.ROLE_PUSH_BUTTON).queryAction().doAction(0)
@@ -224,13 +263,13 @@ def main(game, cards):
         s.wait("Orca to start", lambda: "Screen reader on" in orca.said())
         deal(s)
         human_turn(s, orca)
+        read_status_bar(s, orca)
         computer_turn(s, orca)
         play_on(s, orca)
         quiet(s, orca)
     finally:
         if s:
-            s.game.kill()
-            s.game.wait()
+            s.stop()
         orca.stop()
         if os.environ.get("ZARNOK_KEEP_SPEECH"):
             shutil.copy(orca.log, os.environ["ZARNOK_KEEP_SPEECH"])

@@ -128,38 +128,48 @@ void TestFormWindows::onlyTheProgramClosesAGameWindow() {
 }
 
 void TestFormWindows::popupMenuReturnsTheChosenItem_data() {
+    QTest::addColumn<int>("current");  // the item checked as the menu opens
+    QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<int>("choice");
-    QTest::newRow("Defence Mode") << 1;
-    QTest::newRow("dismissed") << -1;
+    const QList<int> down{Qt::Key_Down, Qt::Key_Return};
+    QTest::newRow("Attack, Down: Defence Mode") << 0 << down << 1;
+    QTest::newRow("Defence Mode, Down: Attack") << 1 << down << 0;
+    QTest::newRow("Defence Mode kept") << 1 << QList<int>{Qt::Key_Return} << 1;
+    QTest::newRow("dismissed") << 0 << QList<int>{Qt::Key_Escape} << -1;
 }
 
+// The keys start from the current mode, which is the menu's active item from the start.
 void TestFormWindows::popupMenuReturnsTheChosenItem() {
+    QFETCH(int, current);
+    QFETCH(QList<int>, keys);
     QFETCH(int, choice);
     test::ViewFixture f;
-    f.mat.mnuMonsterOpt[0]->setChecked(true);
-    f.mat.mnuMonsterOpt[1]->setChecked(false);
+    f.mat.mnuMonsterOpt[0]->setChecked(current == 0);
+    f.mat.mnuMonsterOpt[1]->setChecked(current == 1);
     QtDialogs dialogs(QStringLiteral("/nowhere/"));
     QList<bool> marks;
     QStringList captions;
+    int active = -1;
+    // Looked at once the menu has opened, after what it does as it opens.
     QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu);
-        for (QAction* action : menu->actions()) {
-            marks << action->isChecked();
-            captions << action->text();
-        }
-        if (choice >= 0) {
-            menu->setActiveAction(menu->actions().at(choice));
-            QTest::keyClick(menu, Qt::Key_Return);
-        } else {
-            QTest::keyClick(menu, Qt::Key_Escape);
-        }
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            active = static_cast<int>(menu->actions().indexOf(menu->activeAction()));
+            for (QAction* action : menu->actions()) {
+                marks << action->isChecked();
+                captions << action->text();
+            }
+            for (const int key : keys)
+                QTest::keyClick(menu, static_cast<Qt::Key>(key));
+        });
     });
     const int chosen =
         dialogs.popupMenu({f.mat.mnuMonsterOpt[0], f.mat.mnuMonsterOpt[1]}, 1000, 2000);
     QCOMPARE(chosen, choice);
+    QCOMPARE(active, current);
     QCOMPARE(captions, QStringList({QStringLiteral("Attack"), QStringLiteral("Defence Mode")}));
-    QCOMPARE(marks, QList<bool>({true, false}));
+    QCOMPARE(marks, QList<bool>({current == 0, current == 1}));
 }
 
 void TestFormWindows::messageBoxCarriesTheGameTitle() {

@@ -183,6 +183,10 @@ void TestGameMenu::helpHoldsThePlayersSections_data() {
     QTest::newRow("this computer's statistics") << "`/data/statistics.json`" << true;
     QTest::newRow("this computer's settings") << "`/conf/Zarnok.conf`" << true;
     QTest::newRow("the player's own music") << "`/data/Music`" << true;
+    for (const char* music : {"**>>** skips", "**| |** stops", "the slider under them"})
+        QTest::newRow(music) << QString::fromLatin1(music) << true;
+    QTest::newRow("which computer plays Twin-Fang_Strike")
+        << "Classic all but Twin-Fang_Strike, Challenging all seven" << true;
     QTest::newRow("no place left to fill") << "{" << false;
     for (const char* inside : {"zarnok-duel", "QStandardPaths", "SQLite", "build/", "cmake"})
         QTest::newRow(inside) << QString::fromLatin1(inside) << false;

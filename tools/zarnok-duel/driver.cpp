@@ -50,6 +50,8 @@ void Driver::start() {
     mat_ = std::make_unique<GameMat>(Services{scheduler_, random_, dialogs_, audio_},
                                      options_.appDir, databasePath());
     installGame(*mat_);
+    QObject::connect(&mat_->keyFocus, &KeyFocus::refused, &mat_->keyFocus,
+                     [this](const QString& why) { out_ << "keys: " << why << Qt::endl; });
     mat_->OpponentChoice = options_.opponent;
     mat_->quitProgram = [this] {
         out_ << "quit" << Qt::endl;
