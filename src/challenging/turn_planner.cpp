@@ -2,6 +2,8 @@
 
 #include "challenging/turn_planner.h"
 
+#include "challenging/human_reply.h"
+
 #include <algorithm>
 #include <limits>
 #include <random>
@@ -18,8 +20,6 @@ using model::Side;
 constexpr int kWorlds = 16;
 // A destroyed monster counts for this much of its worth besides the life points.
 constexpr double kMonsterWeight = 0.15;
-// The sensible human attacks a card back he has never seen with a monster this strong.
-constexpr qint64 kBoldAttack = 2000;
 // A monster still on the mat after the human's answer counts for this much of its worth above
 // kBaseWorth: it may fight in the turns to come.
 constexpr double kPresence = 0.5;
@@ -27,6 +27,9 @@ constexpr double kBaseWorth = 1500;
 // Ending the duel outweighs any life points.
 constexpr double kWin = 1e6;
 constexpr int kHandSize = 5;
+// A turn that must move fields no monster face up before a stronger face-up one while a quiet
+// plan costs at most this much more: a strong defender face down, not a monster to be eaten.
+constexpr double kForcedQuietMargin = 400;
 
 // FNV-1a over everything the seat sees: the same position always draws the same samples.
 class PositionHash {
@@ -95,71 +98,6 @@ Fighter unseenFighter(const std::pair<qint64, qint64>& card, bool faceDown) {
 
 double presence(const Fighter& fighter) {
     return fighter.present ? static_cast<double>(fighter.worth()) - kBaseWorth : 0.0;
-}
-
-// How the human may answer. Each of his monsters may attack, a face-down one turned to attack
-// mode first. The sensible human attacks the strongest face-up computer monster his attacker
-// beats, else a card back with a strong attacker; the bold one attacks card backs with any
-// monster, the strongest attackers first, before what he sees he beats.
-enum class Reply { Sensible, Bold };
-constexpr std::array kReplies{Reply::Sensible, Reply::Bold};
-
-// The strongest face-up computer monster the attacker beats; -1 for none.
-int beatenTarget(const Board& board, const Fighter& attacker) {
-    int target = -1;
-    for (int k = 0; k < 5; ++k) {
-        const Fighter& mine = board.mine[k];
-        if (mine.present && !mine.faceDown && mine.attack < attacker.attack &&
-            (target < 0 || mine.attack > board.mine[target].attack)) {
-            target = k;
-        }
-    }
-    return target;
-}
-
-int cardBack(const Board& board) {
-    for (int k = 0; k < 5; ++k) {
-        if (board.mine[k].present && board.mine[k].faceDown) {
-            return k;
-        }
-    }
-    return -1;
-}
-
-int humanTarget(const Board& board, const Fighter& attacker, Reply reply) {
-    if (reply == Reply::Bold) {
-        const int back = cardBack(board);
-        return back >= 0 ? back : beatenTarget(board, attacker);
-    }
-    const int target = beatenTarget(board, attacker);
-    return target < 0 && attacker.attack >= kBoldAttack ? cardBack(board) : target;
-}
-
-// The human's turn: his strongest monsters fielded first, then his monsters attack, the
-// strongest first.
-void humanAnswers(Board& board, const std::vector<Fighter>& hand, Reply reply) {
-    for (const Fighter& card : hand) {
-        const int slot = model::firstEmpty(board.theirs);
-        if (slot < 0) {
-            break;
-        }
-        board.theirs[slot] = card;
-    }
-    std::array<int, 5> order{0, 1, 2, 3, 4};
-    std::stable_sort(order.begin(), order.end(), [&board](int a, int b) {
-        return board.theirs[a].attack > board.theirs[b].attack;
-    });
-    for (const int j : order) {
-        Fighter& attacker = board.theirs[j];
-        if (board.decided || !attacker.present || !attacker.ready || !attacker.usable) {
-            continue;
-        }
-        const int target = humanTarget(board, attacker, reply);
-        if (target >= 0) {
-            attacker.faceDown = false;
-            model::fight(board, Side::Human, j, target);
-        }
-    }
 }
 
 }  // namespace
@@ -253,9 +191,9 @@ double TurnPlanner::play(const World& world, const TurnPlan& plan) const {
         }
     }
     double worst = std::numeric_limits<double>::infinity();
-    for (const Reply reply : kReplies) {
+    for (const model::Reply reply : model::kReplies) {
         Board answered = board;
-        humanAnswers(answered, world.hand, reply);
+        model::humanAnswers(answered, world.hand, reply);
         worst = std::min(worst, value(answered));
     }
     return worst;
@@ -298,12 +236,14 @@ std::vector<TurnPlan> TurnPlanner::placementChoices(Phase phase) const {
     return choices;
 }
 
-// A battle the computer surely loses: the human monster's value is known and beats the attacker.
+// A battle the computer surely loses: the human monster stands face up and beats the attacker.
+// A known face-down defender is no such gift: a battle against it costs only the difference to
+// its defence, often less than the answer of a stronger monster would. With the human's life
+// points already gone, any battle wins the duel: its end check decides it.
 bool TurnPlanner::sureLoss(const Board& board, const Attack& attack) const {
     const SeenCard& defender = seen_.theirs[attack.theirs];
-    return defender.present && defender.known &&
-           (defender.faceDown ? defender.defense : defender.attack) >
-               board.mine[attack.mine].attack;
+    return seen_.theirLife > 0 && defender.present && !defender.faceDown &&
+           defender.attack > board.mine[attack.mine].attack;
 }
 
 // A monster fielded face up where a face-up human monster beats it, unless the plan's attacks
@@ -352,7 +292,7 @@ bool TurnPlanner::strongestFirst(const TurnPlan& plan) const {
 
 // Attacks one at a time, each the one that raises the plan's worth most, while any does.
 void TurnPlanner::addAttacks(TurnPlan& plan, double& planScore, bool mustAct,
-                             bool allowGifts) const {
+                             bool allowSureLoss) const {
     Board placed = start_;
     place(placed, plan);
     std::array<bool, 5> used = fought_;
@@ -365,7 +305,7 @@ void TurnPlanner::addAttacks(TurnPlan& plan, double& planScore, bool mustAct,
                 continue;
             }
             for (int j = 0; j < 5; ++j) {
-                if (!placed.theirs[j].target || (!allowGifts && sureLoss(placed, {k, j}))) {
+                if (!placed.theirs[j].target || (!allowSureLoss && sureLoss(placed, {k, j}))) {
                     continue;
                 }
                 TurnPlan more = plan;
@@ -386,8 +326,7 @@ void TurnPlanner::addAttacks(TurnPlan& plan, double& planScore, bool mustAct,
     }
 }
 
-// Gifts (a sure loss, a monster fielded face up in front of a stronger one) only when no other
-// plan does what the phase asks.
+// A sure loss only when no other plan does what the phase asks.
 TurnPlan TurnPlanner::best(Phase phase, bool mustAct) const {
     if (auto plan = bestPlan(phase, mustAct, false)) {
         return *plan;
@@ -396,28 +335,34 @@ TurnPlan TurnPlanner::best(Phase phase, bool mustAct) const {
 }
 
 // With `mustAct` the plan fields a monster or attacks; a turn that moves only because it must
-// fields the hand's strongest monsters, never a weaker one in their place.
-std::optional<TurnPlan> TurnPlanner::bestPlan(Phase phase, bool mustAct, bool allowGifts) const {
-    std::optional<TurnPlan> best;
+// fields the hand's strongest monsters, never a weaker one in their place. A monster goes face up
+// before a stronger face-up one only when that is the least bad plan: a quiet plan worth as much
+// comes first; in a turn that moves only because it must, one worth a little less does too.
+std::optional<TurnPlan> TurnPlanner::bestPlan(Phase phase, bool mustAct, bool allowSureLoss) const {
+    std::optional<TurnPlan> best, quiet;
     double bestScore = -std::numeric_limits<double>::infinity();
+    double quietScore = bestScore;
     for (TurnPlan& plan : placementChoices(phase)) {
         if (mustAct && !strongestFirst(plan)) {
             continue;
         }
         double value = score(plan);
         if (phase != Phase::Placing) {
-            addAttacks(plan, value, mustAct && plan.placements.empty(), allowGifts);
+            addAttacks(plan, value, mustAct && plan.placements.empty(), allowSureLoss);
         }
-        if ((mustAct && plan.placements.empty() && plan.attacks.empty()) ||
-            (!allowGifts && exposes(plan))) {
+        if (mustAct && plan.placements.empty() && plan.attacks.empty()) {
             continue;
+        }
+        if (value > quietScore && !exposes(plan)) {
+            quietScore = value;
+            quiet = plan;
         }
         if (value > bestScore) {
             bestScore = value;
             best = std::move(plan);
         }
     }
-    return best;
+    return quiet && quietScore >= bestScore - (mustAct ? kForcedQuietMargin : 0) ? quiet : best;
 }
 
 }  // namespace zarnok

@@ -4,9 +4,8 @@
 // face-down monsters, the hand he will hold next turn) is sampled from the cards not yet seen,
 // a fixed number of times, from a seed made of the position alone. Each candidate turn (which
 // monsters of the hand to field and how, which attacks to make) is played out in every sample,
-// followed by the human's answer: he fields his strongest monsters and attacks, face-down
-// monsters turned, either what he sees he beats or boldly the card backs, whichever hurts the
-// computer more in that sample. The turn with the best average is chosen.
+// followed by the human's answer that hurts the computer most in that sample
+// (challenging/human_reply.h). The turn with the best average is chosen.
 #pragma once
 
 #include <optional>
@@ -40,8 +39,8 @@ public:
     TurnPlanner(const Observation& seen, const std::array<bool, 5>& fought = {});
 
     // The best plan for the phase; with `mustAct` it fields a monster or attacks, whatever it
-    // costs. It gives nothing away (attacks a monster known to be stronger, fields a monster
-    // face up before a stronger face-up one) unless no other plan is left.
+    // costs. It attacks a stronger face-up monster only when no other plan is left, and fields a
+    // monster face up before a stronger face-up one only when that is the least bad plan.
     TurnPlan best(Phase phase, bool mustAct = false) const;
 
 private:
@@ -59,8 +58,8 @@ private:
     bool sureLoss(const model::Board& board, const Attack& attack) const;
     bool exposes(const TurnPlan& plan) const;
     bool strongestFirst(const TurnPlan& plan) const;
-    void addAttacks(TurnPlan& plan, double& planScore, bool mustAct, bool allowGifts) const;
-    std::optional<TurnPlan> bestPlan(Phase phase, bool mustAct, bool allowGifts) const;
+    void addAttacks(TurnPlan& plan, double& planScore, bool mustAct, bool allowSureLoss) const;
+    std::optional<TurnPlan> bestPlan(Phase phase, bool mustAct, bool allowSureLoss) const;
 
     const Observation& seen_;
     std::array<bool, 5> fought_;

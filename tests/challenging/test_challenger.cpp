@@ -250,30 +250,34 @@ private slots:
 
     // Both opponents leave the end check to the battles: Emberfall takes the human from 500 to
     // -300 and the game goes on, through an Azure Tonic that lifts him back, or into a battle
-    // whose check ends the game.
+    // whose check ends the game. With his life points gone, Challenging's Drake attacks even the
+    // stronger Titan: the battle it loses still wins the duel.
     void directCardsLeaveTheCheckToABattle_data() {
         QTest::addColumn<OpponentKind>("opponent");
-        QTest::addColumn<bool>("tonic");
+        QTest::addColumn<int>("defender");  // -1: the Azure Tonic instead
         QTest::addColumn<qint64>("life");
         QTest::addColumn<bool>("ended");
         for (const OpponentKind opponent : {OpponentKind::Classic, OpponentKind::Challenging}) {
             const char* name = opponent == OpponentKind::Classic ? "classic" : "challenging";
-            QTest::addRow("%s, tonic", name) << opponent << true << qint64(100) << false;
-            QTest::addRow("%s, battle", name) << opponent << false << qint64(-300 - 2000) << true;
+            QTest::addRow("%s, tonic", name) << opponent << -1 << qint64(100) << false;
+            QTest::addRow("%s, battle", name)
+                << opponent << int(kSprite) << qint64(-300 - 2000) << true;
         }
+        QTest::addRow("challenging, a lost battle")
+            << OpponentKind::Challenging << int(kTitan) << qint64(-300) << true;
     }
     void directCardsLeaveTheCheckToABattle() {
         QFETCH(OpponentKind, opponent);
-        QFETCH(bool, tonic);
+        QFETCH(int, defender);
         QFETCH(qint64, life);
         QFETCH(bool, ended);
         Position p(opponent);
         p.mat.P1Life.set(500);
         p.computerMagic(0, kEmberfall);
-        if (tonic) {
+        if (defender < 0) {
             p.computerMagic(1, kTonic);
         } else {
-            p.human(0, kSprite);
+            p.human(0, defender);
             p.computer(0, kDrake);
         }
         p.playTurn();
