@@ -13,6 +13,7 @@ trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 chmod 755 "$work"
 DESTDIR="$work/root" cmake --install "$1" --prefix /usr >/dev/null
 cp "$2" "$work/test_play"
+cp "$(dirname "$0")/../support/own-x-display" "$work/"
 mkdir "$work/home"
 
 if [ "$(id -u)" -eq 0 ]; then
@@ -32,7 +33,7 @@ snapshot >"$work/before"
 game=$work/root/usr/games/zarnok
 env -i PATH="$PATH" LANG=C.UTF-8 HOME="$work/home" \
     ZARNOK_GAME="$game" ZARNOK_SHOT="$work/home/installed.png" $as_player \
-    xvfb-run -a -s "-screen 0 1280x1024x24" "$work/test_play"
+    "$work/own-x-display" "$work/test_play"
 
 failed=0
 copy="$work/home/.local/share/Zarnok Game/KorinCards.zdb"
