@@ -385,14 +385,16 @@ void followButtonFocus(const ExposedWindow& window) {
 
 void showNotice(Announcer* news, TwipsView* view, const QString& line) {
     Registry& r = registry();
-    QList<QObject*>& notices = r.objects[news].children;
-    if (notices.size() == kNoticesKept) {
-        r.objects.remove(notices.first());
-        delete notices.takeFirst();
-    }
     auto* notice = new QObject(news);
     r.objects.insert(notice, {view, nullptr, {}, line});
+    // Looked up only now: the insert may move every entry of the table.
+    QList<QObject*>& notices = r.objects[news].children;
     notices.append(notice);
+    if (notices.size() > kNoticesKept) {
+        QObject* oldest = notices.takeFirst();
+        r.objects.remove(oldest);
+        delete oldest;
+    }
     QAccessibleEvent event(notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&event);
 }
