@@ -66,8 +66,8 @@ QString Announcer::status() const {
         stage = QStringLiteral("The computer's turn");
     QString line = QStringLiteral("%1. Your life points: %2. Computer's life points: %3.")
                        .arg(stage)
-                       .arg(GameMat::number(mat_.P1LabLifePts))
-                       .arg(GameMat::number(mat_.P2LabLifePts));
+                       .arg(mat_.P1Life.points)
+                       .arg(mat_.P2Life.points);
     if (!last_.isEmpty())
         line += QStringLiteral(" Last: ") + last_;
     return line;
